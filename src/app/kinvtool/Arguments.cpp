@@ -17,18 +17,18 @@ std::optional<Arguments> parseArguments(int argc, char** argv, int first,
   bool onlyPositional = false;
   for (int i = first; i < argc; ++i) {
     const std::string word = argv[i];
-    if (onlyPositional || word.size() < 3 || word.compare(0, 2, "--") != 0) {
-      args.positional.push_back(word);
+    if (!onlyPositional && word == "--") {
+      onlyPositional = true;
       continue;
     }
-    if (word == "--") {
-      onlyPositional = true;
+    if (onlyPositional || word.size() < 3 || word.compare(0, 2, "--") != 0) {
+      args.positional.push_back(word);
       continue;
     }
     const std::string name = word.substr(2);
     if (flagOptions.count(name)) {
       args.flags.insert(name);
-    } else if (valueOptions.count(name) && i + 1 < argc) {
+    } else if ((valueOptions.count(name) || name == "profile") && i + 1 < argc) {
       args.options[name] = argv[++i];
     } else {
       return std::nullopt;

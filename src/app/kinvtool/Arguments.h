@@ -18,7 +18,8 @@ struct Arguments {
   bool flag(const std::string& name) const { return flags.count(name) != 0; }
 };
 
-// Fails (nullopt) on an unknown "--" word or an option without its value.
+// Fails (nullopt) on an unknown "--" word or an option without its value. Every command
+// takes "--profile FILE" (the profile file to use); a "--" ends the options.
 std::optional<Arguments> parseArguments(int argc, char** argv, int first,
                                         const std::set<std::string>& valueOptions,
                                         const std::set<std::string>& flagOptions);

@@ -1,0 +1,231 @@
+#include "core/dates/DateParser.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include "core/text/StringTable.h"
+
+namespace kinvela {
+
+namespace {
+
+// The string table holds "xxx" and the month names "Jan" .. "Dec" as texts 0..12 and the
+// qualifier words "Bef", "Abt", "Aft" as texts 13..15.
+constexpr int kFirstQualifierText = 13;
+constexpr int kQualifierCount = 3;
+
+// The character between the fields of each format; '\0' where the format has none.
+constexpr std::array<char, kDateFormatCount> kSeparator = {'\0', ' ', '-', '/',
+                                                           '\0', '-', '/', '\0'};
+
+bool isDateFormat(DateFormat format) { return format >= 0 && format < kDateFormatCount; }
+bool isMonthFirst(DateFormat format) { return format >= 5 && format <= 7; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Only a-z fold: the names may hold other Windows-1252 letters, which must match exactly.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+// Blanks in front are skipped, then an optional sign and nothing but digits.
+std::optional<std::int32_t> readNumber(std::string_view s) {
+  std::size_t i = s.find_first_not_of(' ');
+  if (i == std::string_view::npos) return std::nullopt;
+  const bool negative = s[i] == '-';
+  if (s[i] == '-' || s[i] == '+') ++i;
+  if (i == s.size()) return std::nullopt;
+  std::int32_t value = 0;
+  for (; i < s.size(); ++i) {
+    if (!isDigit(s[i])) return std::nullopt;
+    value = value * 10 + (s[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+// 1..12 when word is a month's short name, else 0.
+std::int16_t monthOfName(std::string_view word) {
+  for (int m = 1; m <= 12; ++m) {
+    if (equalIgnoringAsciiCase(word, monthName(m))) return static_cast<std::int16_t>(m);
+  }
+  return 0;
+}
+
+// 1..3 when word is a qualifier word, else 0.
+int qualifierOfWord(std::string_view word) {
+  for (int q = 1; q <= kQualifierCount; ++q) {
+    if (equalIgnoringAsciiCase(word, qualifierWord(q))) return q;
+  }
+  return 0;
+}
+
+// The text the parser works on: at most 20 characters, ending at a NUL like its buffer.
+std::string cutToCapacity(const std::string& text) {
+  return text.substr(0, std::min(text.find('\0'), kDateTextCapacity));
+}
+
+// The character at pos must be a digit (kept: it ends the next field) or the format's
+// separator (stepped over).
+bool passSeparator(std::string_view text, int& pos, DateFormat format) {
+  if (isDigit(text[pos])) return true;
+  const char separator = kSeparator[format];
+  if (separator == '\0' || text[pos] != separator) return false;
+  --pos;
+  return true;
+}
+
+// Reads the month (or day) field ending at pos; its first character goes to first.
+std::optional<std::int16_t> readFieldEndingAt(std::string_view text, int pos,
+                                              DateFormat format, int& first) {
+  if (format == 1 && isLetter(text[pos])) {
+    first = pos - 2;
+    if (first < 0) return std::nullopt;
+    const std::int16_t month = monthOfName(text.substr(first, 3));
+    if (month == 0) return std::nullopt;
+    return month;
+  }
+  first = pos - 1;
+  const auto value = readNumber(text.substr(first, 2));
+  if (!value) return std::nullopt;
+  return static_cast<std::int16_t>(*value);
+}
+
+// The fields in front of the year, read from the right. The field next to the year is
+// the month (the day in the month-first formats), the one before it the day (the month).
+bool readFieldsBeforeYear(DateRecord& r, std::string_view text, int start, int yearPos) {
+  std::int16_t& nearField = isMonthFirst(r.inFormat) ? r.day : r.month;
+  std::int16_t& farField = isMonthFirst(r.inFormat) ? r.month : r.day;
+  int pos = yearPos - 1;
+  if (!passSeparator(text, pos, r.inFormat)) return false;
+  if (pos <= start) return true;
+  int first = 0;
+  const auto nearValue = readFieldEndingAt(text, pos, r.inFormat, first);
+  if (!nearValue) return false;
+  nearField = *nearValue;
+  pos = first;
+  if (pos <= start) return true;
+  --pos;
+  if (!passSeparator(text, pos, r.inFormat)) return false;
+  if (pos <= start) return true;
+  const auto farValue = readNumber(text.substr(pos - 1, 2));
+  if (!farValue) return false;
+  farField = static_cast<std::int16_t>(*farValue);
+  return true;
+}
+
+// Splits the text into qualifier, day, month and year; false when it is not a date.
+bool splitDate(DateRecord& r, int& qualifier) {
+  const std::string_view text = r.inputText;
+  if (text.size() < 3) return false;
+  int start = 0;
+  if (isLetter(text[0])) {
+    // A leading month name or qualifier word: its first three letters count, and the
+    // character after them is skipped whatever it is.
+    const std::string_view word = text.substr(0, 3);
+    r.month = monthOfName(word);
+    qualifier = qualifierOfWord(word);
+    if (r.month == 0 && qualifier == 0) return false;
+    start = 4;
+  }
+  const int length = static_cast<int>(text.size());
+  const int remaining = length - start;
+  if (remaining < 3) return false;
+  const int yearPos = length - std::min(remaining, 4);
+  const auto year = readNumber(text.substr(yearPos));
+  if (!year) return false;
+  r.year = *year;
+  return yearPos <= start || readFieldsBeforeYear(r, text, start, yearPos);
+}
+
+// Day 0 and month 0 stand for a partial date; the day is not checked against the month.
+bool inRange(const DateRecord& r, const Today& today) {
+  return r.month >= 0 && r.month <= 12 && r.day >= 0 && r.day <= 31 && r.year >= 0 &&
+         r.year <= today.year;
+}
+
+std::string twoDigits(int value) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02d", value);
+  return buffer;
+}
+
+std::string formatDate(const DateRecord& r, int qualifier) {
+  std::string out;
+  if (qualifier > 0) out += qualifierWord(qualifier) + ' ';
+  const char separator = kSeparator[r.outFormat];
+  const auto addField = [&](const std::string& field) {
+    out += field;
+    if (separator != '\0') out += separator;
+  };
+  if (isMonthFirst(r.outFormat)) {
+    addField(twoDigits(r.month));
+    addField(twoDigits(r.day));
+  } else {
+    if (r.day > 0) addField(twoDigits(r.day));
+    if (r.month > 0) addField(r.outFormat == 1 ? monthName(r.month) : twoDigits(r.month));
+  }
+  char year[8];
+  std::snprintf(year, sizeof year, "%04d", static_cast<int>(r.year));
+  out += year;
+  return out.substr(0, kDateTextCapacity);
+}
+
+}  // namespace
+
+bool parseDate(DateRecord& record, const Today& today) {
+  record.inputText = cutToCapacity(record.inputText);
+  record.day = 0;
+  record.month = 0;
+  record.year = 0;
+  record.sortValue = 0;
+  record.outputText = record.inputText;
+  record.valid = false;
+  if (record.inFormat == kFreeFormat || record.inputText.empty()) {
+    record.valid = true;
+    return true;
+  }
+  int qualifier = 0;
+  if (!isDateFormat(record.inFormat) || !splitDate(record, qualifier) ||
+      !inRange(record, today)) {
+    return false;
+  }
+  if (isDateFormat(record.outFormat) && record.outFormat != kFreeFormat) {
+    record.outputText = formatDate(record, qualifier);
+  }
+  record.sortValue = record.year * 10000 + record.month * 100 + record.day;
+  record.valid = true;
+  return true;
+}
+
+DateRecord parseDateText(std::string_view text, DateFormat format, const Today& today) {
+  DateRecord record;
+  record.inFormat = format;
+  record.outFormat = format;
+  record.inputText = std::string(text.substr(0, kDateTextCapacity));
+  parseDate(record, today);
+  return record;
+}
+
+std::string todayText(const Today& today) {
+  return std::to_string(today.day) + ' ' + monthName(today.month) + ' ' +
+         std::to_string(today.year);
+}
+
+const std::string& monthName(int month) {
+  static const std::string none;
+  return month >= 0 && month <= 12 ? text(month) : none;
+}
+
+const std::string& qualifierWord(int qualifier) {
+  static const std::string none;
+  return qualifier >= 1 && qualifier <= kQualifierCount
+             ? text(kFirstQualifierText + qualifier - 1)
+             : none;
+}
+
+}  // namespace kinvela
