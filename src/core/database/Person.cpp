@@ -1,0 +1,371 @@
+#include "core/database/Person.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/database/TextSlot.h"
+#include "core/text/StringTable.h"
+
+namespace kinvela {
+
+namespace {
+
+// Header words.
+constexpr int kNumberWord = 0;
+constexpr int kSexWord = 1;
+constexpr int kRefItemCountWord = 2;
+constexpr int kTextCountWord = 3;
+constexpr int kParentFamilyWord = 4;
+constexpr int kMarriageCountWord = 5;
+constexpr int kRefCounterWord = 6;
+constexpr int kEventCountWord = 8;
+constexpr int kAdoptiveFatherWord = 9;
+constexpr int kAdoptiveMotherWord = 10;
+constexpr int kLastMarriageWord = 18;
+
+constexpr std::size_t kRefItemImageSize = 21;
+
+// Field codes 2..9: event and whether it is the date (else the place).
+struct EventField {
+  int event;
+  bool date;
+};
+constexpr std::array<EventField, 8> kEventFields{{{Person::kBirth, true},
+                                                  {Person::kBirth, false},
+                                                  {Person::kChristening, true},
+                                                  {Person::kChristening, false},
+                                                  {Person::kDeath, true},
+                                                  {Person::kDeath, false},
+                                                  {Person::kBurial, true},
+                                                  {Person::kBurial, false}}};
+
+std::string fieldLabel(FieldCode code) {
+  switch (code) {
+    case 2:
+    case 3:
+      return "* ";
+    case 4:
+    case 5:
+      return text(130);
+    case 6:
+    case 7:
+      return "\x86 ";
+    case 8:
+    case 9:
+      return text(131);
+    case 12:
+      return "r ";
+    case 16:
+      return "\x98 ";
+    case 27:
+      return text(71);
+    default:
+      return "";
+  }
+}
+
+// Search groups with their field codes, in the order they are tried.
+struct SearchGroup {
+  bool SearchGroups::*chosen;
+  std::array<FieldCode, 6> codes;  // 0 ends a shorter list
+};
+constexpr std::array<SearchGroup, 7> kSearchOrder{{
+    {&SearchGroups::names, {1}},
+    {&SearchGroups::dates, {2, 4, 6, 8}},
+    {&SearchGroups::places, {3, 5, 7, 9}},
+    {&SearchGroups::sources, {19, 21, 23, 25}},
+    {&SearchGroups::address, {17}},
+    {&SearchGroups::notes, {18}},
+    {&SearchGroups::other, {10, 11, 12, 13, 14, 15}},
+}};
+
+bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+
+}  // namespace
+
+bool matchesSearch(std::string_view field, std::string_view pattern) {
+  if (field.empty() || pattern.empty()) return false;
+  std::string upper(field);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper.find(pattern) != std::string::npos;
+}
+
+Person::Person(std::int16_t number)
+    : header_(kHeaderCount, 0), texts_(kTextCount), events_(kEventCount) {
+  header_[kNumberWord] = number;
+  header_[kSexWord] = 1;
+  header_[kTextCountWord] = kTextCount;
+  header_[kEventCountWord] = kEventCount;
+}
+
+std::int16_t Person::marriage(int i) const {
+  return inRange(i, 1, kMaxMarriages) ? header_[kFirstMarriageWord - 1 + i] : 0;
+}
+
+std::int16_t Person::increaseRefCounter() { return ++header_[kRefCounterWord]; }
+
+bool Person::addMarriage(std::int16_t family) {
+  if (family == 0) return false;
+  for (int word = kFirstMarriageWord; word <= kLastMarriageWord; ++word) {
+    if (header_[word] == family) return true;
+  }
+  for (int word = kFirstMarriageWord; word <= kLastMarriageWord; ++word) {
+    if (header_[word] == 0) {
+      header_[word] = family;
+      ++header_[kMarriageCountWord];
+      return true;
+    }
+  }
+  return false;
+}
+
+void Person::removeMarriage(std::int16_t family) {
+  if (family == 0) return;  // 0 marks the free words, not a marriage
+  auto first = header_.begin() + kFirstMarriageWord;
+  auto last = header_.begin() + kLastMarriageWord + 1;
+  for (auto word = first; word != last;) {
+    if (*word == family) {
+      std::move(word + 1, last, word);
+      *(last - 1) = 0;
+      --header_[kMarriageCountWord];
+      --last;  // the moved-in word is tested next; the zeroed tail is not
+    } else {
+      ++word;
+    }
+  }
+}
+
+void Person::moveMarriage(int direction, int i, bool& databaseChanged) {
+  const int count = marriageCount();
+  const int other = direction == 1 ? i - 1 : direction == 2 ? i + 1 : 0;
+  if (count > 1 && inRange(i, 1, std::min(count, kMaxMarriages)) &&
+      inRange(other, 1, std::min(count, kMaxMarriages))) {
+    std::swap(header_[kFirstMarriageWord - 1 + i], header_[kFirstMarriageWord - 1 + other]);
+  }
+  databaseChanged = true;
+}
+
+void Person::clearLinks() {
+  header_[kParentFamilyWord] = 0;
+  header_[kMarriageCountWord] = 0;
+  header_[kAdoptiveFatherWord] = 0;
+  header_[kAdoptiveMotherWord] = 0;
+  std::fill(header_.begin() + kFirstMarriageWord, header_.begin() + kLastMarriageWord + 1, 0);
+}
+
+std::string Person::numberText() const { return std::to_string(number()); }
+
+std::string Person::nameWithNumber(bool withNumber) const {
+  std::string result = name();
+  if (withNumber) result += " (" + numberText() + ")";
+  return result;
+}
+
+const std::string& Person::textSlot(int slot) const {
+  static const std::string kNone;
+  return inRange(slot, 1, kTextCount) ? texts_[slot - 1] : kNone;
+}
+
+void Person::setTextSlot(int slot, std::string_view text) {
+  if (inRange(slot, 1, kTextCount)) texts_[slot - 1] = cutText(text);
+}
+
+const EventRecord* Person::event(int i) const {
+  return inRange(i, 1, kEventCount) ? &events_[i - 1] : nullptr;
+}
+
+EventRecord* Person::event(int i) { return inRange(i, 1, kEventCount) ? &events_[i - 1] : nullptr; }
+
+std::string Person::fieldText(FieldCode code, bool withLabel) const {
+  std::string value;
+  if (code == 1 || code == 16) {
+    value = textSlot(kNameSlot);
+  } else if (inRange(code, 2, 9)) {
+    const EventField field = kEventFields[code - 2];
+    value = field.date ? events_[field.event - 1].date() : events_[field.event - 1].place();
+  } else if (code == 10) {
+    value = textSlot(kBirthNameSlot);
+  } else if (code == 11 || code == 12) {
+    value = textSlot(code == 11 ? kOccupationSlot : kReferenceSlot);
+  } else if (inRange(code, 13, 15)) {
+    value = textSlot(kUserFieldSlot + code - 13);
+  } else if (code == 17 || code == 18) {
+    value = textSlot(code == 17 ? kAddressSlot : kNotesSlot);
+  } else if (inRange(code, 19, 26)) {
+    const EventRecord& event = events_[(code - 19) / 2];
+    value = code % 2 == 1 ? event.source() : event.quality();
+  } else if (code == 27) {
+    value = std::to_string(ancestorNumber);
+  }
+  if (withLabel && !value.empty()) value = fieldLabel(code) + value;
+  return value;
+}
+
+std::string Person::lifeSpanText(DateFormat format, const Today& today) const {
+  const std::int32_t birth = parseDateText(events_[kBirth - 1].date(), format, today).year;
+  const std::int32_t death = parseDateText(events_[kDeath - 1].date(), format, today).year;
+  if (birth + death <= 0) return "";
+  const auto year = [](std::int32_t y) { return y == 0 ? std::string("?") : std::to_string(y); };
+  return year(birth) + "-" + year(death);
+}
+
+bool Person::setField(SetCode code, std::int16_t value) {
+  switch (code) {
+    case 1:
+      header_[kNumberWord] = value;
+      return true;
+    case 2:
+      header_[kSexWord] = value == 'M' ? 1 : 0;
+      return true;
+    case 5:
+      header_[kParentFamilyWord] = value;
+      return true;
+    case 14: {
+      // The importer fixes the order itself; a seventh marriage has no word to go to.
+      auto first = header_.begin() + kFirstMarriageWord;
+      auto free = std::find(first, header_.begin() + kLastMarriageWord + 1, 0);
+      if (free != header_.begin() + kLastMarriageWord + 1 && marriageCount() < kMaxMarriages) {
+        *free = value;
+        ++header_[kMarriageCountWord];
+      }
+      return true;
+    }
+    case 70:
+      header_[kAdoptiveFatherWord] = value;
+      return true;
+    case 71:
+      header_[kAdoptiveMotherWord] = value;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Person::setField(SetCode code, std::string_view text) {
+  if (inRange(code, 21, 30)) {
+    texts_[code - 21] = appendLine(texts_[code - 21], text);
+  } else if (inRange(code, 31, 34)) {
+    events_[code - 31].setDate(text);
+  } else if (inRange(code, 35, 38)) {
+    events_[code - 35].setQuality(text);
+  } else if (inRange(code, 41, 44)) {
+    events_[code - 41].setPlace(text);
+  } else if (code == 50 || code == 51) {
+    std::string& slot = texts_[code == 50 ? kAddressSlot - 1 : kNotesSlot - 1];
+    slot = appendLine(slot, text);
+  } else if (inRange(code, 61, 64)) {
+    events_[code - 61].setSource(text);
+  } else if (inRange(code, 65, 68)) {
+    events_[code - 65].appendSource(text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const RefItem* Person::refItem(int i) const {
+  return inRange(i, 1, refItemCount()) ? &refItems_[i - 1] : nullptr;
+}
+
+std::string Person::refItemDescription(int i) const {
+  const RefItem* item = refItem(i);
+  return item ? item->description : "";
+}
+
+std::optional<FieldCode> Person::findText(std::string_view pattern,
+                                          const SearchGroups& groups) const {
+  for (const SearchGroup& group : kSearchOrder) {
+    if (!(groups.*group.chosen)) continue;
+    for (FieldCode code : group.codes) {
+      if (code != 0 && matchesSearch(fieldText(code, false), pattern)) return code;
+    }
+  }
+  return std::nullopt;
+}
+
+bool Person::checkMemory() const {
+  const auto tooLong = [](const std::string& text) { return text.size() > kMaxTextLength; };
+  if (std::any_of(texts_.begin(), texts_.end(), tooLong)) return true;
+  for (const EventRecord& event : events_) {
+    if (tooLong(event.place()) || tooLong(event.source())) return true;
+    if (event.date().size() > EventRecord::kDateCapacity || event.quality().size() > 1) return true;
+  }
+  for (const RefItem& item : refItems_) {
+    if (tooLong(item.description) || item.objectName.size() >= RefItem::kObjectNameField)
+      return true;
+  }
+  return header_[kTextCountWord] != static_cast<int>(texts_.size()) ||
+         header_[kEventCountWord] != static_cast<int>(events_.size()) ||
+         refItems_.size() > static_cast<std::size_t>(INT16_MAX);
+}
+
+void Person::writeStored(ByteWriter& out) const {
+  std::vector<std::int16_t> header = header_;
+  header[kRefItemCountWord] = static_cast<std::int16_t>(refItems_.size());
+  header[kTextCountWord] = static_cast<std::int16_t>(texts_.size());
+  header[kEventCountWord] = static_cast<std::int16_t>(events_.size());
+  out.putInt16(static_cast<std::int16_t>(header.size()));
+  for (std::int16_t word : header) out.putInt16(word);
+  for (const EventRecord& event : events_) event.writeImage(out);
+  for (const EventRecord& event : events_) event.writeTexts(out);
+  for (const std::string& text : texts_) writeTextSlot(out, text);
+  for (const std::string& text : texts_) writeTextBytes(out, text);
+  for (const RefItem& item : refItems_) {
+    out.putUint8(item.kind);
+    writeTextSlot(out, item.description);
+    out.putFixedText(item.objectName, RefItem::kObjectNameField);
+    writeTextBytes(out, item.description);
+  }
+}
+
+namespace {
+
+// A count word of the stored form: at least minimum, and no more records than the
+// remaining bytes can hold (each at least recordSize bytes). Fails the reader otherwise.
+int checkedCount(ByteReader& in, std::int16_t word, int minimum, std::size_t recordSize) {
+  if (!in.ok() || word < minimum || static_cast<std::size_t>(word) * recordSize > in.remaining()) {
+    in.fail();
+    return 0;
+  }
+  return word;
+}
+
+}  // namespace
+
+std::optional<Person> Person::readStored(ByteReader& in) {
+  Person person;
+  const int headerCount = checkedCount(in, in.getInt16(), kHeaderCount, 2);
+  person.header_.assign(headerCount, 0);
+  for (std::int16_t& word : person.header_) word = in.getInt16();
+  if (!in.ok()) return std::nullopt;
+
+  const int eventCount =
+      checkedCount(in, person.header_[kEventCountWord], kEventCount, EventRecord::kImageSize);
+  person.events_.assign(eventCount, EventRecord());
+  std::vector<EventRecord::Image> images;
+  for (EventRecord& event : person.events_) images.push_back(event.readImage(in));
+  for (std::size_t i = 0; i < images.size(); ++i) person.events_[i].readTexts(in, images[i]);
+
+  const int textCount = checkedCount(in, person.header_[kTextCountWord], kTextCount, 6);
+  std::vector<std::uint16_t> lengths;
+  for (int i = 0; i < textCount; ++i) lengths.push_back(readTextSlot(in));
+  person.texts_.clear();
+  for (std::uint16_t length : lengths) person.texts_.push_back(readTextBytes(in, length));
+
+  const int itemCount = checkedCount(in, person.header_[kRefItemCountWord], 0, kRefItemImageSize);
+  for (int i = 0; i < itemCount && in.ok(); ++i) {
+    RefItem item;
+    item.kind = in.getUint8();
+    const std::uint16_t descriptionLength = readTextSlot(in);
+    item.objectName =
+        cutText(in.getFixedText(RefItem::kObjectNameField), RefItem::kObjectNameField - 1);
+    item.description = readTextBytes(in, descriptionLength);
+    person.refItems_.push_back(std::move(item));
+  }
+  if (!in.ok()) return std::nullopt;
+  return person;
+}
+
+}  // namespace kinvela
