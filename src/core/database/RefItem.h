@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kinvela {
 
@@ -20,5 +22,16 @@ struct RefItem {
 
   bool operator==(const RefItem&) const = default;
 };
+
+// "KNP00012.003" for person 12 and refCounter 3.
+std::string makeObjectName(std::int16_t personNumber, std::int16_t refCounter);
+
+// Where an item's object file lives: folder / the database's file name without folder
+// and extension / objectName.
+std::filesystem::path objectFilePath(const RefItem& item, const std::filesystem::path& folder,
+                                     std::string_view databaseFileName);
+
+// Deletes the item's object file in the current folder; a missing file is no error.
+void deleteObjectFile(const RefItem& item, std::string_view databaseFileName);
 
 }  // namespace kinvela

@@ -5,7 +5,8 @@
 namespace kinvela {
 
 std::string cutText(std::string_view text, std::size_t capacity) {
-  return std::string(text.substr(0, std::min(text.size(), capacity)));
+  // Stored texts end at their first zero byte, so a text never holds one in memory either.
+  return std::string(text.substr(0, std::min({text.find('\0'), text.size(), capacity})));
 }
 
 std::uint16_t storedLength(std::string_view text) {

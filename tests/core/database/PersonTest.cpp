@@ -557,6 +557,19 @@ TEST(PersonSetField, TextsAreCutToTheirStoredLength) {
   EXPECT_EQ(Person::readStored(in)->textSlot(Person::kNotesSlot), p.textSlot(Person::kNotesSlot));
 }
 
+TEST(PersonSetField, TextsEndAtTheirFirstZeroByteAsTheyWouldOnDisk) {
+  using namespace std::string_view_literals;
+  Person p(1);
+  p.setField(21, "Ab\0cd"sv);
+  p.setField(41, "Ry\0e"sv);
+  EXPECT_EQ(p.name(), "Ab");
+  EXPECT_EQ(p.event(Person::kBirth)->place(), "Ry");
+  ByteWriter out;
+  p.writeStored(out);
+  ByteReader in{std::span<const std::uint8_t>(out.bytes())};
+  EXPECT_EQ(Person::readStored(in)->name(), "Ab");
+}
+
 TEST(Person, RefItemsOutOfRangeGiveNone) {
   const Person p = filledPerson();
   for (int i : {0, -1, 3}) {
@@ -611,6 +624,21 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"emptyPattern", "", kAll, std::nullopt},
         SearchCase{"noGroups", "KIERKEG", {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kinvela
+
+namespace kinvela {
+namespace {
+
+TEST(RefItem, ObjectFilesAreNamedAfterThePersonAndItsCounterBesideTheDatabase) {
+  EXPECT_EQ(makeObjectName(12, 3), "KNP00012.003");
+  EXPECT_EQ(makeObjectName(16380, 999), "KNP16380.999");
+  RefItem item;
+  item.objectName = makeObjectName(7, 1);
+  EXPECT_EQ(objectFilePath(item, "/work/data", "/home/ann/FAMILY.GEN"),
+            std::filesystem::path("/work/data/FAMILY/KNP00007.001"));
+}
 
 }  // namespace
 }  // namespace kinvela
