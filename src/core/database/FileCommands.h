@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/database/Database.h"
+#include "core/shell/Profile.h"
+#include "core/shell/Prompts.h"
+
+namespace kinvela {
+
+// The messages of the file commands (message n shows string-table text n + 15).
+namespace fileMessage {
+constexpr int cannotOpen = 5;       // "The file cannot be opened"
+constexpr int noName = 6;           // "No name has been chosen, select 'Save As'"
+constexpr int autoOpenMissing = 7;  // "The auto-open file does not exist"
+constexpr int allSaved = 21;        // "All data has now been saved to disk !"
+}  // namespace fileMessage
+
+// Empties both lists (keeping their capacity) and forgets the file name.
+void newDatabase(Database& database);
+
+// Asks for a file and opens it. A file that cannot be opened or read gives message 5 and
+// the open database stays as it was, under its old name. true when a file was opened.
+bool openDatabase(Database& database, Prompts& prompts);
+
+// fileName with its last three characters replaced by "BAK" (FAMILY.GEN: FAMILY.BAK);
+// nullopt when the file's own name is shorter than three characters.
+std::optional<std::string> backupName(const std::string& fileName);
+
+// Writes the database under its name, keeping the old file as the backup when the
+// profile asks for it. Without a name: message 6. A failed write: message 5, and the
+// database stays changed. true when the file was written.
+bool saveDatabase(Database& database, const Profile& profile, Prompts& prompts);
+
+// Asks for a name and writes the database there (no backup). true when written.
+bool saveDatabaseAs(Database& database, Prompts& prompts);
+
+// The question before the open database is replaced or abandoned: saves when there are
+// changes and either the profile saves at exit or the user says yes.
+void askToSave(Database& database, const Profile& profile, Prompts& prompts);
+
+// At start-up: opens the profile's automatic-open file; when it cannot be opened
+// (message 7) or read (message 5) the database stays empty and without a name.
+void autoOpenDatabase(Database& database, const Profile& profile, Prompts& prompts);
+
+// One accepted person change: after the profile's number of updates the database is
+// saved (when sound) and message 21 confirms it.
+void countUpdate(Database& database, const Profile& profile, Prompts& prompts);
+
+// The main menu's file commands and the integrity check that guards them.
+enum class FileCommand { newDatabase, open, save, saveAs, import, exit };
+
+// Runs the integrity check and then what the command does. A failed check stops New,
+// Save and Save As; Open, Import and Exit skip only the save question. true when the
+// command went on (for Import and Exit the caller's own step follows).
+bool runFileCommand(FileCommand command, Database& database, const Profile& profile,
+                    Prompts& prompts);
+
+}  // namespace kinvela

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kinvela {
+
+// What the core asks the user. The gui answers with its dialogs; tests and kinvtool
+// answer from a script. Every call is modal: it returns when the user has answered.
+class Prompts {
+ public:
+  enum class CleanUpAnswer { exit, cleanUp };
+
+  virtual ~Prompts() = default;
+
+  // CLEAN1: the person (its name, Windows-1252) holds a number that is not its position.
+  virtual CleanUpAnswer askCleanUp(const std::string& personName) = 0;
+
+  // DATACORRUPT with its beep: the check stopped at position with finding code.
+  virtual void showDataCorrupt(int position, int code) = 0;
+
+  // SAVEQUESTION: true for "&Yes".
+  virtual bool askSaveChanges() = 0;
+
+  // Message n: string-table text n + 15, caption "Message".
+  virtual void showMessage(int n, bool beep) = 0;
+
+  // The file dialogs; nullopt when the user cancels. start is the name to show first.
+  virtual std::optional<std::string> chooseFileToOpen(const std::string& start) = 0;
+  virtual std::optional<std::string> chooseFileToSaveAs(const std::string& start) = 0;
+};
+
+}  // namespace kinvela

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../core/database/FixtureFiles.h"
+#include "../core/database/TempFolder.h"
+#include "RunTool.h"
+
+namespace kinvela::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(KinvtoolNew, WritesTheSixteenBytesOfAnEmptyDatabaseAndNeverOverwrites) {
+  TempFolder folder;
+  const std::string file = folder.file("x.gen");
+  const ToolRun run = runKinvtool({"new", file});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(fileBytes(file),
+            (std::vector<std::uint8_t>{0xEC, 0x03, 0x00, 0x00, 0x0A, 0x00, 0x05, 0x00, 0xED, 0x03,
+                                       0x00, 0x00, 0x0A, 0x00, 0x05, 0x00}));
+  const ToolRun again = runKinvtool({"new", file});
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_NE(again.err.find("already exists"), std::string::npos);
+}
+
+TEST(KinvtoolInfo, PrintsTheDatabaseInformationLines) {
+  const fs::path file = fixturePath("SmallFamily.gen");
+  const ToolRun run = runKinvtool({"info", file.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string expectedStart =
+      "Filename : SmallFamily.gen\nDirectory : " + fs::absolute(file).parent_path().string() +
+      "\nSize : " + std::to_string(fs::file_size(file)) + " bytes\nLast saved : ";
+  EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
+  const std::string expectedEnd = "\nNumber of persons : 3\nNumber of families : 1\n";
+  ASSERT_GE(run.out.size(), expectedEnd.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - expectedEnd.size()), expectedEnd);
+}
+
+TEST(KinvtoolInfo, CountsOnlyEntriesInUse) {
+  const ToolRun run = runKinvtool({"info", fixturePath("DeletedSlots.gen")});
+  EXPECT_NE(run.out.find("Number of persons : 2\nNumber of families : 0\n"), std::string::npos);
+}
+
+TEST(KinvtoolCheck, PrintsSoundOrTheFindingAsPositionAndCode) {
+  const ToolRun sound = runKinvtool({"check", fixturePath("SmallFamily.gen")});
+  EXPECT_EQ(sound.exitCode, 0);
+  EXPECT_EQ(sound.out, "sound\n");
+  const ToolRun finding = runKinvtool({"check", fixturePath("WrongPersonNumber.gen")});
+  EXPECT_EQ(finding.exitCode, 1);
+  EXPECT_EQ(finding.out, "5-6\n");
+}
+
+TEST(KinvtoolCheck, CleanRepairsTheFileAndWritesIt) {
+  TempFolder folder;
+  const std::string file = folder.file("wrong.gen");
+  fs::copy_file(fixturePath("WrongPersonNumber.gen"), file);
+  const ToolRun run = runKinvtool({"check", "--clean", file});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "cleaned: Niels Kj\xC3\xA6r\nsound\n");
+  EXPECT_EQ(runKinvtool({"check", file}).out, "sound\n");
+}
+
+TEST(KinvtoolCopy, ReadsAndWritesTheSameBytes) {
+  TempFolder folder;
+  const std::string out = folder.file("copy.gen");
+  EXPECT_EQ(runKinvtool({"copy", fixturePath("SmallFamily.gen"), out}).exitCode, 0);
+  EXPECT_EQ(fileBytes(out), fixtureBytes("SmallFamily.gen"));
+}
+
+struct DamagedFile {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+};
+
+void PrintTo(const DamagedFile& d, std::ostream* os) { *os << d.name; }
+
+std::vector<std::uint8_t> withWord(std::vector<std::uint8_t> bytes, std::size_t at,
+                                   std::uint16_t word) {
+  bytes[at] = static_cast<std::uint8_t>(word & 0xFF);
+  bytes[at + 1] = static_cast<std::uint8_t>(word >> 8);
+  return bytes;
+}
+
+std::vector<DamagedFile> damagedFiles() {
+  const auto family = fixtureBytes("SmallFamily.gen");
+  return {
+      {"EmptyFile", {}},
+      {"TruncatedFamilyList", fixtureBytes("TruncatedFamilyList.gen")},
+      {"CutInsideThePersonList", {family.begin(), family.begin() + 300}},
+      {"ForgedPersonCount", withWord(family, 2, 16000)},
+      {"ForgedTextLength", withWord(family, 8 + 2 + 2 + 40 + 18, 0xFFFF)},
+      {"FamilyTypeAsFirstPerson", withWord(family, 8, 1001)},
+      {"NotADatabase", {'H', 'e', 'l', 'l', 'o', '\n'}},
+  };
+}
+
+class KinvtoolDamaged : public ::testing::TestWithParam<DamagedFile> {};
+
+TEST_P(KinvtoolDamaged, InfoAndCheckFailWithAOneLineMessage) {
+  TempFolder folder;
+  const std::string file = folder.file(GetParam().name + ".gen");
+  writeBytes(file, GetParam().bytes);
+  for (const char* command : {"info", "check"}) {
+    SCOPED_TRACE(command);
+    const ToolRun run = runKinvtool({command, file});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("kinvtool: " + file + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KinvtoolDamaged, ::testing::ValuesIn(damagedFiles()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kinvela::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/shell/Prompts.h"
+
+namespace kinvela::test {
+
+// Answers the core's questions from a script and records every question asked.
+class ScriptedPrompts : public Prompts {
+ public:
+  CleanUpAnswer cleanUpAnswer = CleanUpAnswer::exit;
+  bool saveAnswer = false;
+  std::optional<std::string> openName;    // nullopt: the open dialog is cancelled
+  std::optional<std::string> saveAsName;  // nullopt: the save-as dialog is cancelled
+
+  std::vector<std::string> cleanUpNames;
+  std::vector<std::pair<int, int>> dataCorrupt;  // position, code
+  int saveQuestions = 0;
+  std::vector<std::pair<int, bool>> messages;  // number, beep
+  std::vector<std::string> openStarts;
+  std::vector<std::string> saveAsStarts;
+
+  CleanUpAnswer askCleanUp(const std::string& personName) override {
+    cleanUpNames.push_back(personName);
+    return cleanUpAnswer;
+  }
+  void showDataCorrupt(int position, int code) override {
+    dataCorrupt.emplace_back(position, code);
+  }
+  bool askSaveChanges() override {
+    ++saveQuestions;
+    return saveAnswer;
+  }
+  void showMessage(int n, bool beep) override { messages.emplace_back(n, beep); }
+  std::optional<std::string> chooseFileToOpen(const std::string& start) override {
+    openStarts.push_back(start);
+    return openName;
+  }
+  std::optional<std::string> chooseFileToSaveAs(const std::string& start) override {
+    saveAsStarts.push_back(start);
+    return saveAsName;
+  }
+};
+
+}  // namespace kinvela::test
