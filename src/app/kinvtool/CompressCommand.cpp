@@ -1,0 +1,85 @@
+// kinvtool compress / expand: the compressed form of the distribution files.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/kinvtool/Commands.h"
+#include "core/installer/ReplaceFile.h"
+#include "core/installer/Szdd.h"
+
+namespace kinvela::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::vector<std::uint8_t>> readWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  return replaceFile(file,
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "kinvtool: %s\n", message.c_str());
+  return 1;
+}
+
+// "kinvelen.hlp" stored as "kinvelen.hl_" keeps its 'p' in the header, as the classic
+// tools do; other pairs of names leave it 0.
+std::uint8_t replacedCharacter(const fs::path& in, const fs::path& out) {
+  const std::string original = in.filename().string();
+  const std::string stored = out.filename().string();
+  if (original.empty() || original.size() != stored.size() || stored.back() != '_' ||
+      original.compare(0, original.size() - 1, stored, 0, stored.size() - 1) != 0) {
+    return 0;
+  }
+  return static_cast<std::uint8_t>(original.back());
+}
+
+}  // namespace
+
+int runCompress(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: kinvtool compress IN OUT\n", stderr);
+    return 2;
+  }
+  const auto original = readWhole(argv[2]);
+  if (!original) return fail(std::string(argv[2]) + ": cannot be read");
+  if (!writeWhole(argv[3], compressSzdd(*original, replacedCharacter(argv[2], argv[3])))) {
+    return fail(std::string(argv[3]) + ": cannot be written");
+  }
+  return 0;
+}
+
+int runExpand(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: kinvtool expand IN OUT\n", stderr);
+    return 2;
+  }
+  const auto stored = readWhole(argv[2]);
+  if (!stored) return fail(std::string(argv[2]) + ": cannot be read");
+  const SzddExpansion expansion = expandSzdd(*stored);
+  if (!expansion.ok()) {
+    return fail(std::string(argv[2]) + ": damaged (" + szddErrorText(expansion.error) +
+                " at byte " + std::to_string(expansion.errorOffset) + ")");
+  }
+  if (!writeWhole(argv[3], expansion.data))
+    return fail(std::string(argv[3]) + ": cannot be written");
+  return 0;
+}
+
+}  // namespace kinvela::tool

@@ -1,0 +1,152 @@
+#include "core/installer/ProgramGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "InstallerTestFiles.h"
+
+namespace kinvela {
+namespace {
+
+namespace fs = std::filesystem;
+using installtest::bytesOf;
+using installtest::readText;
+using installtest::ScopedEnvironment;
+using installtest::TempFolder;
+using installtest::writeBytes;
+
+TEST(GroupCommands, ParseIntoNamesAndArguments) {
+  const struct {
+    const char* text;
+    std::vector<GroupCommand> commands;
+  } cases[] = {
+      {"[creategroup(Kinvela)]", {{"creategroup", {"Kinvela"}}}},
+      {"[additem(/home/ann/kinvel/kinvel2,\"Kinvela II\")]",
+       {{"additem", {"/home/ann/kinvel/kinvel2", "Kinvela II"}}}},
+      {" [ CreateGroup ( My Group , 1 ) ] ", {{"creategroup", {"My Group", "1"}}}},
+      {"[additem(\"/a b/(x),y\",\"T\")][showgroup()]",
+       {{"additem", {"/a b/(x),y", "T"}}, {"showgroup", {}}}},
+      {"[additem(x,,icon)]", {{"additem", {"x", "", "icon"}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto parsed = parseGroupCommands(c.text);
+    ASSERT_TRUE(parsed.has_value());
+    ASSERT_EQ(parsed->size(), c.commands.size());
+    for (std::size_t i = 0; i < c.commands.size(); ++i) {
+      EXPECT_EQ((*parsed)[i].name, c.commands[i].name);
+      EXPECT_EQ((*parsed)[i].arguments, c.commands[i].arguments);
+    }
+  }
+}
+
+TEST(GroupCommands, RejectTextsOfAnotherForm) {
+  for (const char* text :
+       {"", "   ", "creategroup(Kinvela)", "[creategroup(Kinvela)", "[creategroup Kinvela]",
+        "[(Kinvela)]", "[creategroup(Kin(vela)]", "[additem(\"open,\"T\")]",
+        "[creategroup(Kinvela)] trailing", "[additem(a\"b\",c)]"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parseGroupCommands(text).has_value());
+  }
+}
+
+TEST(GroupCommands, AddItemQuotesOnlyPathsThatNeedIt) {
+  EXPECT_EQ(addItemCommand("/home/ann/kinvel/kinvel2", "Kinvela II"),
+            "[additem(/home/ann/kinvel/kinvel2,\"Kinvela II\")]");
+  EXPECT_EQ(createGroupCommand("Kinvela"), "[creategroup(Kinvela)]");
+  for (const char* path :
+       {"/home/ann (work)/kinvel/kinvel2", "/data/a,b/kinvel2", "/my disk/kinvel2"}) {
+    SCOPED_TRACE(path);
+    const auto parsed = parseGroupCommands(addItemCommand(path, "Kinvela II"));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ((*parsed)[0].arguments, (std::vector<std::string>{path, "Kinvela II"}));
+  }
+}
+
+TEST(DesktopExec, QuotesAndEscapesAsTheEntryFormatAsks) {
+  const struct {
+    const char* program;
+    const char* value;
+  } cases[] = {
+      {"/home/ann/kinvel/kinvel2", "\"/home/ann/kinvel/kinvel2\""},
+      {"/my disk/kinvel2", "\"/my disk/kinvel2\""},
+      {"/a$b/`x`/\"q\"", "\"/a\\\\$b/\\\\`x\\\\`/\\\\\"q\\\\\"\""},
+      {"/back\\slash", "\"/back\\\\\\\\slash\""},
+      {"/100%/kinvel2", "\"/100%%/kinvel2\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(desktopExecValue(c.program), c.value);
+  }
+}
+
+class ProgramGroupTest : public ::testing::Test {
+ protected:
+  TempFolder temp_;
+  MenuFolders folders_{temp_ / "data", temp_ / "config"};
+  ProgramGroup group_{folders_};
+};
+
+TEST_F(ProgramGroupTest, CreateGroupMakesAMenuFolder) {
+  ASSERT_EQ(group_.execute("[creategroup(Kinvela)]"), GroupCommandResult::done);
+  EXPECT_EQ(readText(temp_ / "data/desktop-directories/kinvela.directory"),
+            "[Desktop Entry]\nType=Directory\nName=Kinvela\n");
+  const std::string menu = readText(temp_ / "config/menus/applications-merged/kinvela.menu");
+  EXPECT_NE(menu.find("<Name>Applications</Name>\n  <Menu>\n    <Name>Kinvela</Name>\n"
+                      "    <Directory>kinvela.directory</Directory>\n"
+                      "    <Include>\n      <Category>X-KinvelaGroup-kinvela</Category>"),
+            std::string::npos)
+      << menu;
+}
+
+TEST_F(ProgramGroupTest, ItemsJoinTheGroupCreatedLast) {
+  ASSERT_EQ(group_.execute("[creategroup(Kinvela)]"), GroupCommandResult::done);
+  ASSERT_EQ(group_.execute("[additem(/opt/kinvel/kinvel2,\"Kinvela II\")]"),
+            GroupCommandResult::done);
+  ASSERT_EQ(group_.execute("[additem(/opt/kinvel/kinvtool)]"), GroupCommandResult::done);
+  EXPECT_EQ(readText(group_.desktopFile("Kinvela", "Kinvela II")),
+            "[Desktop Entry]\nType=Application\nName=Kinvela II\nExec=\"/opt/kinvel/kinvel2\"\n"
+            "TryExec=/opt/kinvel/kinvel2\nPath=/opt/kinvel\nTerminal=false\n"
+            "Categories=X-KinvelaGroup-kinvela;\n");
+  EXPECT_NE(readText(group_.desktopFile("Kinvela", "kinvtool")).find("\nName=kinvtool\n"),
+            std::string::npos);
+}
+
+TEST_F(ProgramGroupTest, RejectsWhatItCannotCarryOut) {
+  EXPECT_EQ(group_.execute("[additem(/opt/kinvel/kinvel2,\"Kinvela II\")]"),
+            GroupCommandResult::rejected)
+      << "no group yet";
+  EXPECT_EQ(group_.execute("[creategroup()]"), GroupCommandResult::rejected);
+  EXPECT_EQ(group_.execute("[deletegroup(Kinvela)]"), GroupCommandResult::rejected);
+  EXPECT_EQ(group_.execute("creategroup Kinvela"), GroupCommandResult::rejected);
+  EXPECT_FALSE(fs::exists(temp_ / "data/applications/kinvela-kinvela-ii.desktop"));
+}
+
+TEST_F(ProgramGroupTest, MenuFoldersThatCannotBeMadeFailTheLink) {
+  writeBytes(temp_ / "blocked", bytesOf("a file, not a folder"));
+  ProgramGroup blocked(MenuFolders{temp_ / "blocked", temp_ / "config"});
+  EXPECT_EQ(blocked.execute("[creategroup(Kinvela)]"), GroupCommandResult::linkFailed);
+  ProgramGroup nowhere(MenuFolders{});
+  EXPECT_EQ(nowhere.execute("[creategroup(Kinvela)]"), GroupCommandResult::linkFailed);
+}
+
+TEST(MenuFolders, FollowTheEnvironment) {
+  const ScopedEnvironment home("HOME", "/home/ann");
+  const ScopedEnvironment relativeIsIgnored("XDG_CONFIG_HOME", "relative/ignored");
+  {
+    const ScopedEnvironment data("XDG_DATA_HOME", "/tmp/data");
+    const MenuFolders given = menuFoldersFromEnvironment();
+    EXPECT_EQ(given.dataHome, "/tmp/data");
+    EXPECT_EQ(given.configHome, "/home/ann/.config");
+  }
+  const ScopedEnvironment noData("XDG_DATA_HOME", nullptr);
+  EXPECT_EQ(menuFoldersFromEnvironment().dataHome, "/home/ann/.local/share");
+  const ScopedEnvironment noHome("HOME", nullptr);
+  EXPECT_EQ(menuFoldersFromEnvironment().dataHome, "");
+}
+
+}  // namespace
+}  // namespace kinvela
