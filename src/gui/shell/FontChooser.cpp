@@ -1,0 +1,45 @@
+#include "gui/shell/FontChooser.h"
+
+#include <QFont>
+#include <cmath>
+#include <cstdlib>
+
+#include "gui/platform/Drawing.h"
+#include "gui/platform/Printer.h"
+#include "gui/platform/SystemDialogs.h"
+
+namespace kinvela {
+
+namespace {
+
+// The chooser shows sizes in points of a screen of this resolution.
+constexpr double kChooserDpi = 96.0;
+
+std::int16_t scaled(std::int16_t height, double factor) {
+  return static_cast<std::int16_t>(std::lround(height * factor));
+}
+
+}  // namespace
+
+LogFont toChooserUnits(LogFont font, double printerScale) {
+  font.height = scaled(font.height, 1.0 / printerScale);
+  return font;
+}
+
+LogFont fromChooserUnits(LogFont font, double printerScale) {
+  font.height = scaled(font.height, printerScale);
+  return font;
+}
+
+void chooseFont(QWidget* owner, LogFont& font, const Printer& printer, SystemDialogs& dialogs) {
+  font = toChooserUnits(font, printer.printerScale());
+  QFont start = toQFont(font);
+  start.setPointSizeF(std::max(1, std::abs(font.height)) * 72.0 / kChooserDpi);
+  if (const auto chosen = dialogs.chooseFont(owner, start)) {
+    const int pixels = static_cast<int>(std::lround(chosen->pointSizeF() * kChooserDpi / 72.0));
+    font = toLogFont(*chosen, pixels, font);
+  }
+  font = fromChooserUnits(font, printer.printerScale());
+}
+
+}  // namespace kinvela

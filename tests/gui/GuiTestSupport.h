@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "gui/platform/SystemDialogs.h"
+
+namespace kinvela::test {
+
+// System dialogs that show nothing: they record what would be shown and answer as told.
+class ScriptedDialogs : public SystemDialogs {
+ public:
+  struct Message {
+    QWidget* owner;
+    QString text;
+    QString caption;
+  };
+
+  using SystemDialogs::SystemDialogs;
+
+  void beep() override { ++beeps; }
+  void messageBox(QWidget* owner, const QString& text, const QString& caption) override {
+    messages.push_back({owner, text, caption});
+  }
+  std::optional<QFont> chooseFont(QWidget*, const QFont& start) override {
+    fontStart = start;
+    return fontAnswer;
+  }
+  bool printDialog(QWidget*, QPrinter&) override { return printAnswer; }
+  bool printerSetupDialog(QWidget*, QPrinter&) override { return printAnswer; }
+
+  int beeps = 0;
+  std::vector<Message> messages;
+  std::optional<QFont> fontStart;
+  std::optional<QFont> fontAnswer;  // nullopt: the user cancels
+  bool printAnswer = false;
+};
+
+// Saves what widget shows as <build folder>/screenshots/<name>.png for people to look at.
+void saveScreenshot(QWidget& widget, const QString& name);
+
+// Runs action on the next modal dialog once it is open (a modal exec() blocks the test).
+void whenModalOpens(std::function<void(QWidget& dialog)> action);
+
+}  // namespace kinvela::test
