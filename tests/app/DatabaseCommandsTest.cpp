@@ -72,6 +72,17 @@ TEST(KinvtoolCopy, ReadsAndWritesTheSameBytes) {
   EXPECT_EQ(fileBytes(out), fixtureBytes("SmallFamily.gen"));
 }
 
+TEST(KinvtoolGenerate, WritesASoundDatabaseOfTheAskedSize) {
+  TempFolder folder;
+  const std::string file = folder.file("sample.gen");
+  ASSERT_EQ(runKinvtool({"generate", file, "--persons", "120", "--seed", "7"}).exitCode, 0);
+  EXPECT_EQ(runKinvtool({"check", file}).out, "sound\n");
+  const ToolRun info = runKinvtool({"info", file});
+  EXPECT_NE(info.out.find("Number of persons : 1"), std::string::npos) << info.out;
+  EXPECT_EQ(runKinvtool({"generate", file}).exitCode, 1);
+  EXPECT_EQ(runKinvtool({"generate", folder.file("b.gen"), "--persons", "16381"}).exitCode, 2);
+}
+
 struct DamagedFile {
   std::string name;
   std::vector<std::uint8_t> bytes;

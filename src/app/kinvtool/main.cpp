@@ -19,6 +19,17 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {"help", runHelp, "help"},
+    {"date", runDate, "date [--format 0-7] [--today YYYY-MM-DD] TEXT"},
+    {"convert-dates", runConvertDates, "convert-dates IN.gen OUT.gen --from 0-7 --to 1-7"},
+    {"new", runNew, "new OUT.gen"},
+    {"info", runInfo, "info FILE.gen"},
+    {"check", runCheck, "check [--clean] FILE.gen"},
+    {"copy", runCopy, "copy IN.gen OUT.gen"},
+    {"generate", runGenerate, "generate OUT.gen [--persons 1-16380] [--seed N] [--format 1-7]"},
+    {"compress", runCompress, "compress IN OUT"},
+    {"expand", runExpand, "expand IN OUT"},
+    {"import", runImport, "import FILE.ged OUT.gen | import FILE.ged --into DB.gen  [--list]"},
+    {"export", runExport, "export IN.gen OUT.ged [--mode 1-6] [--person N] [--today YYYY-MM-DD]"},
 };
 
 void printUsage(std::FILE* to) {

@@ -1,0 +1,55 @@
+// kinvtool generate: a synthetic but realistic database, for trying the program out and
+// for the sample database of the distribution folder.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/kinvtool/Arguments.h"
+#include "app/kinvtool/Commands.h"
+#include "bench/DatabaseGenerator.h"
+#include "core/database/DatabaseFile.h"
+
+namespace kinvela::tool {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kinvtool generate OUT.gen [--persons 1-16380] [--seed N] [--format 1-7]\n";
+
+int usageError() {
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+}  // namespace
+
+int runGenerate(int argc, char** argv) {
+  const auto args = parseArguments(argc, argv, 2, {"persons", "seed", "format"}, {});
+  if (!args || args->positional.size() != 1) return usageError();
+  GeneratorOptions options;
+  options.personCount = 200;
+  const auto numberOption = [&](const char* name, int low, int high, auto& into) {
+    const auto text = args->option(name);
+    if (!text) return true;
+    const auto value = parseNumber(*text, low, high);
+    if (value) into = static_cast<std::remove_reference_t<decltype(into)>>(*value);
+    return value.has_value();
+  };
+  if (!numberOption("persons", 1, kCollectionLimit, options.personCount) ||
+      !numberOption("seed", 0, 1 << 30, options.seed) ||
+      !numberOption("format", 1, kDateFormatCount - 1, options.dateFormat)) {
+    return usageError();
+  }
+  const std::string& out = args->positional.front();
+  if (std::filesystem::exists(out)) {
+    std::fprintf(stderr, "kinvtool: %s: already exists\n", out.c_str());
+    return 1;
+  }
+  if (const auto error = writeDatabase(generateDatabase(options), out)) {
+    std::fprintf(stderr, "kinvtool: %s: %s\n", out.c_str(), describe(*error).c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace kinvela::tool
