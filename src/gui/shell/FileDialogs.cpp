@@ -1,0 +1,89 @@
+#include "gui/shell/FileDialogs.h"
+
+#include <QListWidget>
+
+#include "gui/look/Edit3D.h"
+#include "gui/look/GreyList.h"
+#include "gui/look/Static3D.h"
+#include "gui/platform/SystemDialogs.h"
+
+namespace kinvela {
+
+namespace {
+
+constexpr QSize kDialogSize{250, 124};
+constexpr int kLabel = kFrameSunken;  // plain labels carry -1
+constexpr int kNameCapacity = 127;
+
+QListWidget* addList(ControlHost& host, QWidget& dialog, int id, const QRect& units) {
+  auto* list = host.place(new QListWidget(&dialog), id, units);
+  GreyList::apply(*list);
+  return list;
+}
+
+}  // namespace
+
+FileNameDialog::FileNameDialog(QWidget* parent, const QString& resourceName, const QString& caption,
+                               const QString& mask, SystemDialogs& dialogs)
+    : Dialog3D(parent, resourceName, caption, kDialogSize), dialogs_(dialogs) {
+  addStatic(kLabel, QStringLiteral("Directory :"), {6, 6, 44, 9});
+  addStatic(FileChooser::kFolderText, QString(), {50, 6, 194, 9});
+  addStatic(kLabel, QStringLiteral("File &name :"), {6, 20, 90, 9});
+  Edit3D* name = addEdit(FileChooser::kNameEdit, {6, 30, 90, 12}, kNameCapacity);
+  addList(*this, *this, FileChooser::kFileList, {6, 46, 90, 72});
+  addStatic(kLabel, QStringLiteral("&Directories :"), {104, 20, 90, 9});
+  addList(*this, *this, FileChooser::kFolderList, {104, 30, 90, 88});
+  addButton(kOkButton, QStringLiteral("&Ok"), {202, 30, 42, 14}, true);
+  addButton(kExitButton, QStringLiteral("&Exit"), {202, 48, 42, 14});
+
+  chooser_ = std::make_unique<FileChooser>(*this, mask, [this] { command(FileChooser::kOkCommand); });
+  chooser_->setUp();
+  name->setFocus();
+  name->selectAll();
+}
+
+void FileNameDialog::command(int id, int detail) {
+  switch (id) {
+    case kOkButton:
+    case FileChooser::kOkCommand:
+      if (chooser_->accept())
+        done(1);
+      else
+        dialogs_.beep();
+      break;
+    case kExitButton:
+      done(2);
+      break;
+    default:
+      Dialog3D::command(id, detail);
+  }
+}
+
+FileOpenDialog::FileOpenDialog(const QString& mask, SystemDialogs& dialogs, QWidget* parent)
+    : FileNameDialog(parent, QStringLiteral("FILE_OPEN"), QStringLiteral("Open file"), mask, dialogs) {}
+
+FileSaveDialog::FileSaveDialog(const QString& currentPath, SystemDialogs& dialogs, QWidget* parent)
+    : FileNameDialog(parent, QStringLiteral("FILE_SAVE"), QStringLiteral("Save file as..."),
+                     bareName(currentPath), dialogs) {
+  QWidget* files = control(FileChooser::kFileList);
+  files->hide();
+  files->setEnabled(false);
+}
+
+QString FileSaveDialog::bareName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+int openFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs) {
+  FileOpenDialog dialog(buffer, dialogs, parent);
+  const int result = dialog.exec();
+  if (result == 1) buffer = dialog.result();
+  return result;
+}
+
+int saveFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs) {
+  FileSaveDialog dialog(buffer, dialogs, parent);
+  const int result = dialog.exec();
+  if (result == 1) buffer = dialog.result();
+  return result;
+}
+
+}  // namespace kinvela

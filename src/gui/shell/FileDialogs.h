@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "gui/look/Dialog3D.h"
+#include "gui/shell/FileChooser.h"
+
+namespace kinvela {
+
+class SystemDialogs;
+
+// What FILE_OPEN and FILE_SAVE share: the chooser's controls, "&Ok" (101, default) and
+// "&Exit" (100). OK closes with 1 when the chooser accepts the name, else it beeps and
+// the dialog stays; Exit closes with 2.
+class FileNameDialog : public Dialog3D {
+  Q_OBJECT
+
+ public:
+  static constexpr int kOkButton = 101;
+  static constexpr int kExitButton = 100;
+
+  // The full path chosen (after OK).
+  const QString& result() const { return chooser_->result(); }
+
+  void command(int id, int detail = 0) override;
+
+ protected:
+  // Makes the controls and sets the chooser up on the process's current folder.
+  FileNameDialog(QWidget* parent, const QString& resourceName, const QString& caption,
+                 const QString& mask, SystemDialogs& dialogs);
+
+ private:
+  SystemDialogs& dialogs_;
+  std::unique_ptr<FileChooser> chooser_;
+};
+
+// FILE_OPEN, "Open file": files matching the mask, folders, the name.
+class FileOpenDialog : public FileNameDialog {
+  Q_OBJECT
+
+ public:
+  FileOpenDialog(const QString& mask, SystemDialogs& dialogs, QWidget* parent = nullptr);
+};
+
+// FILE_SAVE, "Save file as...": as FILE_OPEN with the file list hidden and disabled.
+class FileSaveDialog : public FileNameDialog {
+  Q_OBJECT
+
+ public:
+  // currentPath: the database's name; the dialog starts with its last component.
+  FileSaveDialog(const QString& currentPath, SystemDialogs& dialogs, QWidget* parent = nullptr);
+
+  // path without everything up to and including its last "/".
+  static QString bareName(const QString& path);
+};
+
+// The dialogs run modally: 1 for OK with the full path in buffer, 2 when left. On entry
+// buffer holds the mask (open) or the database's path (save).
+int openFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs);
+int saveFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs);
+
+}  // namespace kinvela

@@ -1,0 +1,262 @@
+#include "gui/shell/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+
+#include "core/database/ProfileFile.h"
+#include "gui/dates/DateConvertDialog.h"
+#include "gui/look/ControlHost.h"
+#include "gui/look/ToolbarButton.h"
+#include "gui/platform/Drawing.h"
+#include "gui/platform/Help.h"
+#include "gui/platform/Resources.h"
+#include "gui/platform/SystemDialogs.h"
+#include "gui/platform/WaitCursor.h"
+#include "gui/shell/AboutDialog.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/DbInfoDialog.h"
+#include "gui/shell/GeneralSetupWindow.h"
+#include "gui/shell/GuiPrompts.h"
+#include "gui/shell/MainMenu.h"
+
+namespace kinvela {
+
+namespace {
+
+constexpr QRect kStartGeometry{60, 60, 500, 250};
+
+QString qText(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
+
+// The grey client area: the class background and the logo, centred below the buttons.
+class MainClient : public QWidget {
+ public:
+  explicit MainClient(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(kGrey));
+    painter.drawImage(MainWindow::logoPosition(size()), resourceImage("LOGOBIT1"));
+  }
+};
+
+// A picture button that shows when its command is not available.
+class CommandButton : public ToolbarButton {
+ public:
+  using ToolbarButton::ToolbarButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    ToolbarButton::paintEvent(event);
+    if (isEnabled()) return;
+    QPainter painter(this);
+    QColor veil = toQColor(kLightGrey);
+    veil.setAlpha(160);
+    painter.fillRect(rect(), veil);
+  }
+};
+
+// A toolbar button stands for the command of its row.
+int commandOf(int id) {
+  for (const auto& row : kToolbarButtons) {
+    if (row.id == id) return row.command;
+  }
+  return id;
+}
+
+}  // namespace
+
+// The dispatch of MAINMENU. Commands whose windows do not exist yet have no handler.
+const MainWindow::Command MainWindow::kCommands[] = {
+    {1101, &MainWindow::onNew},
+    {1102, &MainWindow::onOpen},
+    {1103, &MainWindow::onSave},
+    {1104, &MainWindow::onSaveAs},
+    {1105, nullptr},  // Import
+    {1106, nullptr},  // Export
+    {1107, &MainWindow::onExit},
+    {1401, nullptr},  // Persons
+    {1404, nullptr},  // Families
+    {1402, nullptr},  // Text search
+    {1201, nullptr},  // Trees
+    {1301, nullptr},  // Statistics
+    {1601, nullptr},  // Printouts
+    {1501, &MainWindow::onGeneralSetup},
+    {1502, &MainWindow::onDateConversion},
+    {1503, nullptr},  // Data-validation
+    {1504, &MainWindow::onDatabaseInformation},
+    {1901, &MainWindow::onHelpIndex},
+    {1902, &MainWindow::onIntroduction},
+    {1903, &MainWindow::onAbout},
+};
+
+MainWindow::MainWindow(AppContext& app)
+    : app_(app),
+      fields_{app.fieldMacros, database_.databaseChanged, profile_, app.today, app.dialogs, app.help} {
+  setObjectName(QStringLiteral("kinvwindow"));
+  setWindowIcon(QPixmap::fromImage(resourceImage("aakinvela")));
+  setCentralWidget(new MainClient(this));
+  setGeometry(kStartGeometry);
+  buildMenu();
+  buildToolbar();
+
+  app_.dialogs.setMainWindow(this);
+  profile_ = loadProfile(app_.profileFile, app_.machine).profile;
+  placeFromProfile();
+  if (profile_.autoOpen) autoOpenDatabase(database_, profile_, app_.prompts);
+  showCaption();
+}
+
+MainWindow::~MainWindow() {
+  if (app_.dialogs.mainWindow() == this) app_.dialogs.setMainWindow(nullptr);
+}
+
+void MainWindow::buildMenu() {
+  std::map<int, QMenu*> popups;
+  QMenuBar* helpBar = nullptr;
+  for (const MenuCommand& item : kMainMenuCommands) {
+    const MenuPopup& popup = kMainMenuPopups[static_cast<std::size_t>(item.popup)];
+    QAction* action = nullptr;
+    if (popup.title.empty()) {
+      action = menuBar()->addAction(qText(item.text));
+    } else {
+      QMenu*& menu = popups[item.popup];
+      if (!menu) {
+        QMenuBar* bar = menuBar();
+        if (popup.atRight) {
+          // The bar's right corner holds a bar of its own for the pop-ups at the right.
+          if (!helpBar) {
+            helpBar = new QMenuBar(menuBar());
+            menuBar()->setCornerWidget(helpBar, Qt::TopRightCorner);
+          }
+          bar = helpBar;
+        }
+        menu = bar->addMenu(qText(popup.title));
+      }
+      action = menu->addAction(qText(item.text));
+    }
+    action->setObjectName(QStringLiteral("id%1").arg(item.id));
+    action->setEnabled(isCommandEnabled(item.id));
+    connect(action, &QAction::triggered, this, [this, id = item.id] { runCommand(id); });
+    actions_[item.id] = action;
+  }
+}
+
+void MainWindow::buildToolbar() {
+  for (const auto& row : kToolbarButtons) {
+    auto* button = new CommandButton(std::string(row.bitmap), client());
+    registerControl(*button, row.id);
+    button->setGeometry((row.id - kToolbarButtons[0].id) * ToolbarButton::kWidth, 0,
+                        ToolbarButton::kWidth, ToolbarButton::kHeight);
+    button->setEnabled(isCommandEnabled(row.command));
+    connect(button, &QAbstractButton::clicked, this, [this, id = row.id] { runCommand(id); });
+  }
+}
+
+void MainWindow::placeFromProfile() {
+  const WindowRect& r = profile_.windowRects[kMainWindowRect - 1];
+  const QRect placed(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  // A damaged profile must not make the window vanish.
+  if (placed.width() > 0 && placed.height() > 0) setGeometry(placed);
+}
+
+QPoint MainWindow::logoPosition(QSize client) {
+  return {(client.width() - kLogoWidth) / 2, (client.height() - kLogoCentringHeight) / 2};
+}
+
+QString MainWindow::captionOf(const std::string& fileName) {
+  std::string upper = fileName;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return pathOf(upper);
+}
+
+void MainWindow::showCaption() { setWindowTitle(captionOf(database_.fileName)); }
+
+bool MainWindow::isCommandEnabled(int id) const {
+  id = commandOf(id);
+  const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                     [id](const Command& c) { return c.id == id; });
+  return command != std::end(kCommands) && command->handler != nullptr;
+}
+
+QAction* MainWindow::menuAction(int id) const {
+  const auto found = actions_.find(id);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::runCommand(int id) {
+  id = commandOf(id);
+  for (const Command& command : kCommands) {
+    if (command.id == id && command.handler) (this->*command.handler)();
+  }
+}
+
+void MainWindow::runFileCommand(FileCommand command, bool retitle) {
+  setWaitCursor(true);
+  kinvela::runFileCommand(command, database_, profile_, app_.prompts);
+  setWaitCursor(false);
+  if (retitle) showCaption();
+}
+
+void MainWindow::onNew() { runFileCommand(FileCommand::newDatabase, true); }
+void MainWindow::onOpen() { runFileCommand(FileCommand::open, true); }
+void MainWindow::onSave() { runFileCommand(FileCommand::save, false); }
+void MainWindow::onSaveAs() { runFileCommand(FileCommand::saveAs, true); }
+void MainWindow::onExit() { close(); }
+
+GeneralSetupWindow* MainWindow::generalSetupWindow() const { return setupWindow_.data(); }
+
+// Modeless; a second request brings the open window to the front.
+void MainWindow::onGeneralSetup() {
+  if (!setupWindow_) {
+    setupWindow_ = new GeneralSetupWindow(profile_, fields_, this);
+    setupWindow_->show();
+  }
+  setupWindow_->raise();
+  setupWindow_->activateWindow();
+}
+
+void MainWindow::onDateConversion() {
+  DateConvertDialog dialog(this, database_, profile_.dateFormat, app_.today, app_.dialogs, app_.help);
+  dialog.exec();
+}
+
+void MainWindow::onDatabaseInformation() {
+  DbInfoDialog dialog(database_, this);
+  dialog.exec();
+}
+
+void MainWindow::onHelpIndex() { app_.help.showIndex(this); }
+void MainWindow::onIntroduction() { app_.help.showIntroduction(this); }
+
+void MainWindow::onAbout() {
+  AboutDialog dialog(this);
+  dialog.exec();
+}
+
+// The close query always agrees; the sequence runs once.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (exited_) return;
+  exited_ = true;
+  // The setup window writes its pages into the profile as it closes: before it is saved.
+  if (setupWindow_) setupWindow_->close();
+  const QRect g = geometry();
+  storePlacement(profile_, kMainWindowRect,
+                 {static_cast<std::int16_t>(g.left()), static_cast<std::int16_t>(g.top()),
+                  static_cast<std::int16_t>(g.left() + g.width()),
+                  static_cast<std::int16_t>(g.top() + g.height())},
+                 isMaximized() || isMinimized());
+  saveProfile(profile_, app_.profileFile);
+  runFileCommand(FileCommand::exit, false);
+  app_.help.close();
+}
+
+}  // namespace kinvela

@@ -1,0 +1,520 @@
+#include "gui/shell/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "core/database/DatabaseFile.h"
+#include "core/database/ProfileFile.h"
+#include "gui/dates/DateConvertDialog.h"
+#include "gui/look/Check3D.h"
+#include "gui/look/Static3D.h"
+#include "gui/platform/Help.h"
+#include "gui/platform/QtText.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/FileChooser.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/GeneralSetupPages.h"
+#include "gui/shell/GeneralSetupWindow.h"
+#include "gui/shell/GuiPrompts.h"
+#include "gui/shell/PrintAbortDialog.h"
+#include "gui/shell/PromptDialogs.h"
+#include "gui/shell/ReportPrinter.h"
+#include "shell/ShellTestSupport.h"
+
+namespace kinvela {
+namespace {
+
+QByteArray bytesOf(const QString& file) {
+  QFile in(file);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+QString staticText(QWidget& dialog, int id) {
+  auto* label = qobject_cast<Static3D*>(findControl(dialog, id));
+  return label ? label->text() : QStringLiteral("<no static %1>").arg(id);
+}
+
+// The program in a fresh start folder, with the real dialogs answering the core and the
+// message boxes recorded.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest()
+      : printer_(folder_.file(QStringLiteral("kinvela.pdf"))),
+        help_(dialogs_),
+        prompts_(dialogs_),
+        app_{.today = {2024, 5, 17},
+             .profileFile = profileFilePath(folder_.path().toStdString()),
+             .machine = {},
+             .printer = printer_,
+             .dialogs = dialogs_,
+             .help = help_,
+             .prompts = prompts_} {}
+
+  MainWindow& start() {
+    window_ = std::make_unique<MainWindow>(app_);
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+  }
+
+  // A fixture of tests/data copied into the start folder.
+  QString copyFixture(const char* fixture, const QString& as) {
+    const QString to = folder_.file(as);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(KINVELA_TEST_DATA "/") + QString::fromLatin1(fixture), to));
+    return to;
+  }
+
+  // Alt+F, then the item's accelerator.
+  void fileMenu(Qt::Key accelerator) {
+    window_->activateWindow();  // a dialog that closed may have left it inactive
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "Alt+F opened no menu";
+    QTest::keyClick(popup, accelerator);
+  }
+
+  void openFile(const QString& name) {
+    test::whenDialogOpens(QStringLiteral("FILE_OPEN"), [name](QWidget& dialog) {
+      test::typeInto(dialog, FileChooser::kNameEdit, name);
+      test::clickControl(dialog, FileNameDialog::kOkButton);
+    });
+    window_->runCommand(1102);
+  }
+
+  // An unsaved person more in the open database.
+  void changeDatabase() {
+    window_->database().persons.addPerson()->setTextSlot(Person::kNameSlot, "New Person");
+    window_->database().databaseChanged = true;
+  }
+
+  int personsIn(const QString& file) {
+    Database read;
+    EXPECT_FALSE(readDatabase(read, fileNameOf(file)).has_value()) << file.toStdString();
+    return read.persons.count();
+  }
+
+  void writeProfile(const Profile& profile) { ASSERT_FALSE(saveProfile(profile, app_.profileFile)); }
+
+  test::CurrentFolder folder_;
+  test::ScriptedDialogs dialogs_;
+  ReportPrinter printer_;
+  Help help_;
+  GuiPrompts prompts_;
+  AppContext app_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+struct MenuRow {
+  int id;
+  const char* text;
+  const char* popup;  // "" for an item on the bar itself
+  bool enabled;
+};
+
+constexpr MenuRow kMenu[] = {
+    {1101, "&New", "&File", true},
+    {1102, "&Open...", "&File", true},
+    {1103, "&Save", "&File", true},
+    {1104, "Save &As...", "&File", true},
+    {1105, "&Import...", "&File", false},
+    {1106, "E&xport...", "&File", false},
+    {1107, "&Exit", "&File", true},
+    {1401, "&Persons...", "&Data", false},
+    {1404, "&Families...", "&Data", false},
+    {1402, "&Text search...", "&Data", false},
+    {1201, "&Trees", "", false},
+    {1301, "&Statistics", "", false},
+    {1601, "&Printouts", "", false},
+    {1501, "&General setup...", "&Maintenance", true},
+    {1502, "&Date-conversion...", "&Maintenance", true},
+    {1503, "Data-&validation", "&Maintenance", false},
+    {1504, "Data&base information", "&Maintenance", true},
+    {1901, "&Index", "&Help", true},
+    {1902, "I&ntroduction", "&Help", true},
+    {1903, "&About Kinvela", "&Help", true},
+};
+
+QString popupOf(QAction& action) {
+  for (QObject* o = action.parent(); o; o = o->parent()) {
+    if (auto* menu = qobject_cast<QMenu*>(o)) return menu->title();
+    if (qobject_cast<QMenuBar*>(o)) return {};
+  }
+  return {};
+}
+
+TEST_F(MainWindowTest, StartsWithTheMenuTheButtonsAndTheLogo) {
+  MainWindow& window = start();
+  test::saveScreenshot(window, QStringLiteral("main-window"));
+
+  EXPECT_EQ(window.objectName(), QStringLiteral("kinvwindow"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("NONAME.GEN"));
+  QStringList bar;
+  for (QAction* a : window.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, (QStringList{"&File", "&Data", "&Trees", "&Statistics", "&Printouts", "&Maintenance"}));
+  auto* right = qobject_cast<QMenuBar*>(window.menuBar()->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(right, nullptr);
+  ASSERT_EQ(right->actions().size(), 1);
+  EXPECT_EQ(right->actions().front()->text(), QStringLiteral("&Help"));
+
+  for (const MenuRow& row : kMenu) {
+    SCOPED_TRACE(row.id);
+    QAction* action = window.menuAction(row.id);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QString::fromLatin1(row.text));
+    EXPECT_EQ(popupOf(*action), QString::fromLatin1(row.popup));
+    EXPECT_EQ(action->isEnabled(), row.enabled);
+  }
+
+  const int commandOfButton[] = {1102, 1103, 1401, 1404, 1402, 1501, 1504, 1901};
+  for (int i = 1; i <= 8; ++i) {
+    SCOPED_TRACE(100 + i);
+    QWidget* button = findControl(*window.client(), 100 + i);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect((i - 1) * 60, 0, 60, 28));
+    EXPECT_EQ(button->isEnabled(), window.menuAction(commandOfButton[i - 1])->isEnabled());
+  }
+}
+
+TEST(MainWindowLogo, SitsCentredBelowTheButtonRow) {
+  struct Row {
+    QSize client;
+    QPoint logo;
+  };
+  const Row rows[] = {
+      {{405, 300}, {0, 72}},    // exactly as wide as the logo
+      {{305, 200}, {-50, 22}},  // narrower: cut at both sides
+      {{600, 400}, {97, 122}},  // integer division
+  };
+  for (const Row& row : rows) EXPECT_EQ(MainWindow::logoPosition(row.client), row.logo) << row.client.width();
+}
+
+TEST_F(MainWindowTest, TakesItsPlacementFromTheProfile) {
+  Profile profile;
+  profile.windowRects[kMainWindowRect - 1] = {100, 120, 700, 520};
+  writeProfile(profile);
+  EXPECT_EQ(start().geometry(), QRect(100, 120, 600, 400));
+}
+
+TEST_F(MainWindowTest, ExitFromTheKeyboardSavesTheProfileWithThePlacement) {
+  struct Row {
+    const char* name;
+    bool maximized;
+    WindowRect stored;
+  };
+  const Row rows[] = {
+      {"normal", false, {30, 40, 670, 520}},
+      {"maximized", true, {100, 120, 700, 520}},  // the placement from before stays
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Profile profile;
+    profile.windowRects[kMainWindowRect - 1] = {100, 120, 700, 520};
+    writeProfile(profile);
+    MainWindow& window = start();
+    window.setGeometry(30, 40, 640, 480);
+    if (row.maximized) window.showMaximized();
+    QTest::qWait(20);
+
+    fileMenu(Qt::Key_E);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(QFileInfo(folder_.file(QStringLiteral("knv2prof.dat"))).size(), 371);
+    const LoadedProfile saved = loadProfile(app_.profileFile, {});
+    EXPECT_EQ(saved.status, LoadedProfile::Status::read);
+    EXPECT_EQ(saved.profile.windowRects[kMainWindowRect - 1], row.stored);
+  }
+}
+
+TEST_F(MainWindowTest, SaveAsWritesTheEmptyDatabaseAndUpperCasesTheCaption) {
+  start();
+  test::whenDialogOpens(QStringLiteral("FILE_SAVE"), [](QWidget& dialog) {
+    test::saveScreenshot(dialog, QStringLiteral("FILE_SAVE-from-menu"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(findControl(dialog, FileChooser::kNameEdit))->text(),
+              QStringLiteral("NONAME.GEN"));
+    test::typeInto(dialog, FileChooser::kNameEdit, QStringLiteral("family"));
+    test::clickControl(dialog, FileNameDialog::kOkButton);
+  });
+  fileMenu(Qt::Key_A);
+
+  const QString written = folder_.file(QStringLiteral("family.GEN"));
+  EXPECT_EQ(QFileInfo(written).size(), 16);
+  EXPECT_EQ(window_->windowTitle(), written.toUpper());
+  EXPECT_EQ(window_->database().fileName, fileNameOf(written));  // the file as it is named
+  EXPECT_TRUE(window_->database().hasFileName);
+  EXPECT_FALSE(window_->database().databaseChanged);
+}
+
+TEST_F(MainWindowTest, OpenButtonReadsAFixtureAndCancelKeepsTheDatabase) {
+  const QString file = copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
+  MainWindow& window = start();
+
+  test::whenDialogOpens(QStringLiteral("FILE_OPEN"), [](QWidget& dialog) {
+    test::clickControl(dialog, FileNameDialog::kExitButton);
+  });
+  test::clickControl(*window.client(), 101);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("NONAME.GEN"));
+  EXPECT_FALSE(window.database().hasFileName);
+
+  test::whenDialogOpens(QStringLiteral("FILE_OPEN"), [](QWidget& dialog) {
+    test::doubleClickItem(*qobject_cast<QListWidget*>(findControl(dialog, FileChooser::kFileList)),
+                          QStringLiteral("small.gen"));
+  });
+  test::clickControl(*window.client(), 101);
+  EXPECT_EQ(window.database().persons.count(), 3);
+  EXPECT_EQ(window.database().families.count(), 1);
+  EXPECT_EQ(window.windowTitle(), file.toUpper());
+  EXPECT_TRUE(window.database().hasFileName);
+}
+
+TEST_F(MainWindowTest, SaveButtonKeepsTheOldFileAsBak) {
+  Profile profile;
+  profile.useBackup = true;
+  writeProfile(profile);
+  const QString file = copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
+  const QByteArray before = bytesOf(file);
+  MainWindow& window = start();
+  openFile(QStringLiteral("small.gen"));
+  changeDatabase();
+
+  test::clickControl(*window.client(), 102);
+  EXPECT_EQ(bytesOf(folder_.file(QStringLiteral("small.BAK"))), before);
+  EXPECT_EQ(personsIn(file), 4);
+  EXPECT_FALSE(window.database().databaseChanged);
+}
+
+TEST_F(MainWindowTest, NewWithUnsavedChangesAsksFirst) {
+  struct Row {
+    const char* name;
+    bool named;  // the database has a file name
+    int answer;
+    const char* savedAs;  // the file the changes reach, "" for none
+    int personsThere;
+  };
+  const Row rows[] = {
+      {"yes", true, SaveQuestionDialog::kYes, "small.gen", 4},
+      {"no", true, SaveQuestionDialog::kNo, "small.gen", 3},
+      {"yes without a name", false, SaveQuestionDialog::kYes, "kept.GEN", 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QFile::remove(folder_.file(QStringLiteral("small.gen")));
+    copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
+    start();
+    if (row.named) openFile(QStringLiteral("small.gen"));
+    changeDatabase();
+
+    bool asked = false;
+    test::whenDialogOpens(QStringLiteral("SAVEQUESTION"), [&](QWidget& dialog) {
+      asked = true;
+      test::saveScreenshot(dialog, QStringLiteral("SAVEQUESTION"));
+      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Data has been changed !"));
+      EXPECT_EQ(staticText(dialog, -1), QStringLiteral("Do you wish to save the changes ?"));
+      if (!row.named) {
+        test::whenDialogOpens(QStringLiteral("FILE_SAVE"), [](QWidget& save) {
+          test::typeInto(save, FileChooser::kNameEdit, QStringLiteral("kept"));
+          test::clickControl(save, FileNameDialog::kOkButton);
+        });
+      }
+      test::clickControl(dialog, row.answer);
+    });
+    fileMenu(Qt::Key_N);
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(window_->database().persons.count(), 0);
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("NONAME.GEN"));
+    EXPECT_EQ(personsIn(folder_.file(QString::fromLatin1(row.savedAs))), row.personsThere);
+  }
+}
+
+TEST_F(MainWindowTest, AutomaticOpenAtStartUp) {
+  struct Row {
+    const char* file;
+    QString caption;
+    int persons;
+    QStringList messages;
+  };
+  copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
+  const Row rows[] = {
+      {"small.gen", QStringLiteral("SMALL.GEN"), 3, {}},
+      {"missing.gen", QStringLiteral("NONAME.GEN"), 0, {"The auto-open file does not exist"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    Profile profile;
+    profile.autoOpen = true;
+    profile.autoOpenFile = row.file;
+    writeProfile(profile);
+    dialogs_.messages.clear();
+    dialogs_.beeps = 0;
+
+    MainWindow& window = start();
+    EXPECT_EQ(window.windowTitle(), row.caption);
+    EXPECT_EQ(window.database().persons.count(), row.persons);
+    EXPECT_EQ(window.database().hasFileName, row.messages.isEmpty());
+    QStringList shown;
+    for (const auto& m : dialogs_.messages) {
+      shown << m.text;
+      EXPECT_EQ(m.caption, QStringLiteral("Message"));
+      EXPECT_EQ(m.owner, &window);
+    }
+    EXPECT_EQ(shown, row.messages);
+    EXPECT_EQ(dialogs_.beeps, row.messages.size());
+  }
+}
+
+TEST_F(MainWindowTest, DatabaseInformationShowsTheFileAndTheCounts) {
+  const QString file = copyFixture("DeletedSlots.gen", QStringLiteral("slots.gen"));
+  {
+    QFile stamp(file);
+    ASSERT_TRUE(stamp.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(stamp.setFileTime(QDateTime(QDate(2023, 3, 5), QTime(14, 3, 9)), QFileDevice::FileModificationTime));
+  }
+  MainWindow& window = start();
+  struct Step {
+    const char* name;
+    QStringList lines;  // statics 101..106
+  };
+  const Step steps[] = {
+      {"without a file",
+       {"Filnavn : ?", "Bibliotek : ?", "St\u00F8rrelse : ?", "Sidst gemt : ?", "Number of persons : 0",
+        "Number of families : 0"}},
+      {"after opening",
+       {"Filename : slots.gen", "Directory : " + folder_.path(), "Size : 838 bytes",
+        "Last saved : 05 Mar 2023 at 14.03.09", "Number of persons : 2", "Number of families : 0"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (&step != &steps[0]) openFile(QStringLiteral("slots.gen"));
+    QStringList shown;
+    test::whenDialogOpens(QStringLiteral("DBINFO"), [&](QWidget& dialog) {
+      test::saveScreenshot(dialog, QStringLiteral("DBINFO ") + QString::fromLatin1(step.name).replace(u' ', u'-'));
+      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Database information"));
+      for (int id = 101; id <= 106; ++id) shown << staticText(dialog, id);
+      test::clickControl(dialog, 1);
+    });
+    test::clickControl(*window.client(), 107);
+    EXPECT_EQ(shown, step.lines);
+  }
+}
+
+TEST_F(MainWindowTest, IntegrityProblemOffersCleanUpOrStopsTheSave) {
+  struct Row {
+    const char* name;
+    int answer;
+    bool written;
+  };
+  const Row rows[] = {
+      {"exit", CleanUpDialog::kExitButton, false},
+      {"clean up", CleanUpDialog::kCleanUpButton, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QFile::remove(folder_.file(QStringLiteral("wrong.gen")));
+    const QString file = copyFixture("WrongPersonNumber.gen", QStringLiteral("wrong.gen"));
+    const QByteArray before = bytesOf(file);
+    MainWindow& window = start();
+    openFile(QStringLiteral("wrong.gen"));
+    window.database().databaseChanged = true;
+    const std::string name = window.database().persons.at(4)->name();
+
+    QString errorData;
+    test::whenDialogOpens(QStringLiteral("CLEAN1"), [&](QWidget& dialog) {
+      test::saveScreenshot(dialog, QStringLiteral("CLEAN1"));
+      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Error ! ! ! ! !"));
+      auto* edit = qobject_cast<QLineEdit*>(findControl(dialog, CleanUpDialog::kNameEdit));
+      EXPECT_EQ(toWindows1252(edit->text()), name);
+      EXPECT_FALSE(edit->isEnabled());
+      if (row.answer == CleanUpDialog::kExitButton) {
+        test::whenDialogOpens(QStringLiteral("DATACORRUPT"), [&](QWidget& corrupt) {
+          test::saveScreenshot(corrupt, QStringLiteral("DATACORRUPT"));
+          errorData = staticText(corrupt, DataCorruptDialog::kErrorData);
+          test::clickControl(corrupt, 1);
+        });
+      }
+      test::clickControl(dialog, row.answer);
+    });
+    const int beeps = dialogs_.beeps;
+    test::clickControl(*window.client(), 102);
+
+    EXPECT_EQ(bytesOf(file) != before, row.written);
+    EXPECT_EQ(window.database().databaseChanged, !row.written);
+    EXPECT_EQ(errorData, row.written ? QString() : QStringLiteral("5-6"));
+    EXPECT_EQ(dialogs_.beeps - beeps, row.written ? 0 : 1);
+    if (row.written) {
+      EXPECT_EQ(window.database().persons.at(4)->number(), 5);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, GeneralSetupIsOneModelessWindowWrittenBeforeTheProfileIsSaved) {
+  MainWindow& window = start();
+  test::clickControl(*window.client(), 106);
+  GeneralSetupWindow* setup = window.generalSetupWindow();
+  ASSERT_NE(setup, nullptr);
+  EXPECT_TRUE(setup->isVisible());
+  EXPECT_EQ(setup->windowTitle(), QStringLiteral("General setup"));
+  window.runCommand(1501);
+  EXPECT_EQ(window.generalSetupWindow(), setup);
+
+  // "Use backup (BAK) files" on the "Open/save" page (4), left open at exit.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(setup));
+  auto* useBackup = qobject_cast<Check3D*>(findControl(*setup->page(4), OpenSavePage::kUseBackup));
+  ASSERT_NE(useBackup, nullptr);
+  const bool before = window.profile().useBackup;
+  QTest::mouseClick(useBackup, Qt::LeftButton, {}, QPoint(4, useBackup->height() / 2));
+  ASSERT_EQ(useBackup->getCheck(), before ? 0 : 1);
+  window.close();
+  EXPECT_EQ(loadProfile(app_.profileFile, {}).profile.useBackup, !before);
+}
+
+TEST_F(MainWindowTest, DateConversionOpensOverTheMainWindow) {
+  MainWindow& window = start();
+  QWidget* owner = nullptr;
+  test::whenDialogOpens(QStringLiteral("DATECONVERT"), [&](QWidget& dialog) {
+    owner = dialog.parentWidget();
+    test::clickControl(dialog, DateConvertDialog::kExit);
+  });
+  window.runCommand(1502);
+  EXPECT_EQ(owner, &window);
+}
+
+TEST_F(MainWindowTest, HelpCommandsShowTheIndexAndTheIntroductionUntilExit) {
+  MainWindow& window = start();
+  test::clickControl(*window.client(), 108);
+  ASSERT_NE(help_.window(), nullptr);
+  EXPECT_TRUE(help_.window()->isVisible());
+  EXPECT_EQ(help_.window()->shownContext(), 0);
+  window.runCommand(1902);
+  EXPECT_EQ(help_.window()->shownContext(), 1);
+  EXPECT_TRUE(dialogs_.messages.empty());  // the help file was found
+
+  window.close();
+  EXPECT_TRUE(help_.window() == nullptr || !help_.window()->isVisible());
+}
+
+TEST_F(MainWindowTest, AboutShowsTheVersion) {
+  start();
+  QString version;
+  test::whenDialogOpens(QStringLiteral("OMKINVEL_F"), [&](QWidget& dialog) {
+    test::saveScreenshot(dialog, QStringLiteral("OMKINVEL_F"));
+    version = staticText(dialog, 100);
+    test::clickControl(dialog, 1);
+  });
+  window_->runCommand(1903);
+  EXPECT_EQ(version, QStringLiteral("Version 2.0 (D)"));
+}
+
+}  // namespace
+}  // namespace kinvela
