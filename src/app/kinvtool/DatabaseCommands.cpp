@@ -1,8 +1,6 @@
 // kinvtool new, info, check and copy: the database file from the command line.
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/DatabaseInfo.h"
 #include "core/database/IntegrityCheck.h"
 #include "core/text/StringTable.h"
 #include "core/text/Windows1252.h"
@@ -20,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// String-table texts of the database information.
-constexpr int kPersonCountText = 88;
-constexpr int kFamilyCountText = 89;
-constexpr int kFileNameText = 90;
-constexpr int kDirectoryText = 91;
-constexpr int kSizeText = 92;
-constexpr int kLastSavedText = 93;
 constexpr int kMessageTextOffset = 15;
 
 int usageError(const char* usage) {
@@ -45,39 +37,6 @@ std::optional<Arguments> words(int argc, char** argv, std::size_t count,
   auto args = parseArguments(argc, argv, 2, {}, flags);
   if (!args || args->positional.size() != count) return std::nullopt;
   return args;
-}
-
-// String-table text n (a printf format) filled in, in UTF-8.
-template <class... Values>
-std::string filledText(int n, Values... values) {
-  const std::string format = windows1252ToUtf8(text(n));
-  const int size = std::snprintf(nullptr, 0, format.c_str(), values...);
-  if (size <= 0) return {};
-  std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-  std::snprintf(buffer.data(), buffer.size(), format.c_str(), values...);
-  return std::string(buffer.data(), static_cast<std::size_t>(size));
-}
-
-template <class List>
-long countInUse(const List& list) {
-  long inUse = 0;
-  for (const auto& entry : list) inUse += entry && entry->isInUse() ? 1 : 0;
-  return inUse;
-}
-
-// "Last saved : 05 Mar 1996 at 14.03.09" from the file's time stamp; "" when unknown.
-std::string lastSavedLine(const fs::path& file) {
-  std::error_code ec;
-  const fs::file_time_type stamp = fs::last_write_time(file, ec);
-  if (ec) return {};
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(stamp));
-  std::tm local{};
-  if (!localtime_r(&seconds, &local)) return {};
-  const std::string month = windows1252ToUtf8(text(local.tm_mon + 1));
-  return filledText(kLastSavedText, static_cast<long>(local.tm_mday), month.c_str(),
-                    static_cast<long>(local.tm_year + 1900), static_cast<long>(local.tm_hour),
-                    static_cast<long>(local.tm_min), static_cast<long>(local.tm_sec));
 }
 
 // Answers from the command line: CLEAN1 as --clean says, nothing else is asked.
@@ -138,15 +97,11 @@ int runInfo(int argc, char** argv) {
   const std::string& file = args->positional[0];
   Database database;
   if (!readInto(database, file)) return 1;
-  std::error_code ec;
-  const fs::path full = fs::absolute(file, ec);
-  std::printf("%s\n", filledText(kFileNameText, full.filename().c_str()).c_str());
-  std::printf("%s\n", filledText(kDirectoryText, full.parent_path().c_str()).c_str());
-  const std::uintmax_t size = fs::file_size(file, ec);
-  std::printf("%s\n", ec ? "" : filledText(kSizeText, static_cast<long>(size)).c_str());
-  std::printf("%s\n", lastSavedLine(file).c_str());
-  std::printf("%s\n", filledText(kPersonCountText, countInUse(database.persons)).c_str());
-  std::printf("%s\n", filledText(kFamilyCountText, countInUse(database.families)).c_str());
+  database.fileName = file;
+  database.hasFileName = true;
+  for (const auto& line : databaseInfoLines(database)) {
+    std::printf("%s\n", windows1252ToUtf8(line.value_or("")).c_str());
+  }
   return 0;
 }
 
