@@ -1,0 +1,254 @@
+// GEDCOM export and import of the full-size generated database, beside their floors: a
+// plain buffered write of the same bytes, and reading the same file three times (the
+// importer's three passes) with plain buffered reads.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/DatabaseGenerator.h"
+#include "core/gedcom/GedcomExport.h"
+#include "core/gedcom/GedcomImport.h"
+
+namespace kinvela {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Today kToday{2000, 6, 30};
+
+// The generated database, its GEDCOM text and that text as a file, made once.
+struct FullSizeGedcom {
+  Database database = generateDatabase(GeneratorOptions{});
+  Profile profile;
+  fs::path file = fs::temp_directory_path() / "kinvela_gedcom_bench.ged";
+  fs::path copy = fs::temp_directory_path() / "kinvela_gedcom_bench_copy.ged";
+  fs::path plainCopy = fs::temp_directory_path() / "kinvela_gedcom_bench_plain.ged";
+  std::string text;
+  std::vector<std::string_view> lines;  // of text, each with its CR LF
+
+  FullSizeGedcom() {
+    profile.userFieldTag = {3, 0, 0};  // the generator's user field 1 is a religion
+    const auto set = collectExportSet(database, kIncludeAllPersons, nullptr);
+    writeGedcom(file.string(), *set, profile, kToday);
+    std::ifstream in(file, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find('\n', start) + 1, text.size());
+      lines.emplace_back(text.data() + start, end - start);
+      start = end;
+    }
+  }
+  ~FullSizeGedcom() {
+    std::error_code ec;
+    fs::remove(file, ec);
+    fs::remove(copy, ec);
+    fs::remove(plainCopy, ec);
+  }
+};
+
+FullSizeGedcom& fullSize() {
+  static FullSizeGedcom instance;
+  return instance;
+}
+
+void setBytes(benchmark::State& state, int passes = 1) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * passes *
+                          static_cast<std::int64_t>(fullSize().text.size()));
+  state.counters["persons"] = fullSize().database.persons.count();
+  state.counters["families"] = fullSize().database.families.count();
+}
+
+// Export: the selection, the text and the file, replaced whole as the program does it.
+void BM_GedcomExport(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  for (auto _ : state) {
+    const auto set = collectExportSet(g.database, kIncludeAllPersons, nullptr);
+    if (writeGedcom(g.copy.string(), *set, g.profile, kToday)) state.SkipWithError("cannot write");
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_GedcomExport)->Unit(benchmark::kMillisecond);
+
+void plainWrite(const fs::path& file, const std::string& text) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  const std::size_t put = std::fwrite(text.data(), 1, text.size(), out);
+  std::fclose(out);
+  benchmark::DoNotOptimize(put);
+}
+
+// The same bytes written a line at a time, as a text writer puts them out.
+void lineByLineWrite(const fs::path& file, const std::vector<std::string_view>& lines) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  for (const std::string_view line : lines) std::fwrite(line.data(), 1, line.size(), out);
+  std::fclose(out);
+}
+
+std::size_t threeReads(const fs::path& file, std::vector<char>& buffer) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  std::size_t total = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    std::rewind(in);
+    while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in)) total += got;
+  }
+  std::fclose(in);
+  return total;
+}
+
+std::size_t threeLineByLineReads(const fs::path& file) {
+  std::size_t total = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) total += line.size();
+  }
+  return total;
+}
+
+// Its floor: the same bytes written through a buffered file.
+void BM_PlainBufferedWrite(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  for (auto _ : state) plainWrite(g.plainCopy, g.text);
+  setBytes(state);
+}
+BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMillisecond);
+
+void BM_LineByLineWrite(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  for (auto _ : state) lineByLineWrite(g.plainCopy, g.lines);
+  setBytes(state);
+}
+BENCHMARK(BM_LineByLineWrite)->Unit(benchmark::kMillisecond);
+
+// The share of the text: the export made in memory only.
+void BM_GedcomText(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  for (auto _ : state) {
+    const auto set = collectExportSet(g.database, kIncludeAllPersons, nullptr);
+    const std::string text = gedcomText(*set, g.profile, kToday, "X.GED");
+    benchmark::DoNotOptimize(text.data());
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_GedcomText)->Unit(benchmark::kMillisecond);
+
+// Import as a new database. Freeing the database afterwards is not timed.
+void BM_GedcomImport(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  for (auto _ : state) {
+    auto database = std::make_unique<Database>();
+    const ImportOutcome outcome = importGedcom(g.file.string(), *database, g.profile, ImportOptions{});
+    if (outcome.failure || outcome.result.linesNotHandled != 0) state.SkipWithError("import failed");
+    benchmark::DoNotOptimize(database->persons.count());
+    state.PauseTiming();
+    database.reset();
+    state.ResumeTiming();
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_GedcomImport)->Unit(benchmark::kMillisecond);
+
+// Its floor: the file read three times through a buffered file, 64 KiB at a time.
+void BM_ThreeBufferedReads(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  std::vector<char> buffer(1 << 16);
+  for (auto _ : state) benchmark::DoNotOptimize(threeReads(g.file, buffer));
+  setBytes(state, 3);
+}
+BENCHMARK(BM_ThreeBufferedReads)->Unit(benchmark::kMillisecond);
+
+// The same three reads line by line, as a text reader would take them.
+void BM_ThreeLineByLineReads(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  for (auto _ : state) benchmark::DoNotOptimize(threeLineByLineReads(g.file));
+  setBytes(state, 3);
+}
+BENCHMARK(BM_ThreeLineByLineReads)->Unit(benchmark::kMillisecond);
+
+// The database imported from the full-size file; freeing it is not timed.
+std::unique_ptr<Database> importedFullSize() {
+  auto database = std::make_unique<Database>();
+  importGedcom(fullSize().file.string(), *database, fullSize().profile, ImportOptions{});
+  return database;
+}
+
+// A busy machine slows the runs above unevenly. These time the work and its floor in
+// turn, in the same iteration, and report the ratio of their sums.
+template <class Work, class Floor, class CleanUp>
+void timeInTurn(benchmark::State& state, Work work, Floor floor, CleanUp cleanUp) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration workTime{}, floorTime{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    work();
+    const auto t1 = Clock::now();
+    floor();
+    const auto t2 = Clock::now();
+    workTime += t1 - t0;
+    floorTime += t2 - t1;
+    cleanUp();
+  }
+  const auto ms = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+  };
+  state.counters["work_ms"] = ms(workTime);
+  state.counters["floor_ms"] = ms(floorTime);
+  state.counters["ratio"] = ms(workTime) / ms(floorTime);
+}
+
+void BM_ExportAgainstPlainWrite(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  timeInTurn(
+      state,
+      [&] {
+        const auto set = collectExportSet(g.database, kIncludeAllPersons, nullptr);
+        if (writeGedcom(g.copy.string(), *set, g.profile, kToday)) state.SkipWithError("cannot write");
+      },
+      [&] { plainWrite(g.plainCopy, g.text); }, [] {});
+}
+BENCHMARK(BM_ExportAgainstPlainWrite)->Unit(benchmark::kMillisecond);
+
+void BM_ExportAgainstLineByLineWrite(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  timeInTurn(
+      state,
+      [&] {
+        const auto set = collectExportSet(g.database, kIncludeAllPersons, nullptr);
+        if (writeGedcom(g.copy.string(), *set, g.profile, kToday)) state.SkipWithError("cannot write");
+      },
+      [&] { lineByLineWrite(g.plainCopy, g.lines); }, [] {});
+}
+BENCHMARK(BM_ExportAgainstLineByLineWrite)->Unit(benchmark::kMillisecond);
+
+void BM_ImportAgainstThreeReads(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  std::vector<char> buffer(1 << 16);
+  std::unique_ptr<Database> database;
+  timeInTurn(
+      state, [&] { database = importedFullSize(); },
+      [&] { benchmark::DoNotOptimize(threeReads(g.file, buffer)); }, [&] { database.reset(); });
+}
+BENCHMARK(BM_ImportAgainstThreeReads)->Unit(benchmark::kMillisecond);
+
+void BM_ImportAgainstThreeLineByLineReads(benchmark::State& state) {
+  FullSizeGedcom& g = fullSize();
+  std::unique_ptr<Database> database;
+  timeInTurn(
+      state, [&] { database = importedFullSize(); },
+      [&] { benchmark::DoNotOptimize(threeLineByLineReads(g.file)); }, [&] { database.reset(); });
+}
+BENCHMARK(BM_ImportAgainstThreeLineByLineReads)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace kinvela
+
+BENCHMARK_MAIN();

@@ -1,0 +1,128 @@
+// kinvtool import and export: GEDCOM files from and to the command line.
+
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "app/kinvtool/Arguments.h"
+#include "app/kinvtool/Commands.h"
+#include "app/kinvtool/ToolProfile.h"
+#include "core/database/DatabaseFile.h"
+#include "core/gedcom/GedcomExport.h"
+#include "core/gedcom/GedcomImport.h"
+#include "core/text/Windows1252.h"
+
+namespace kinvela::tool {
+
+namespace {
+
+constexpr const char* kImportUsage =
+    "import FILE.ged OUT.gen | import FILE.ged --into DB.gen  [--list] [--profile FILE]";
+constexpr const char* kExportUsage =
+    "export IN.gen OUT.ged [--mode 1-6] [--person N] [--today YYYY-MM-DD] [--profile FILE]";
+
+int usageError(const char* usage) {
+  std::fprintf(stderr, "usage: kinvtool %s\n", usage);
+  return 2;
+}
+
+int failure(const std::string& file, const std::string& what) {
+  std::fprintf(stderr, "kinvtool: %s: %s\n", file.c_str(), what.c_str());
+  return 1;
+}
+
+// The result window's items, one a line.
+void printResult(const ImportResult& result, bool list) {
+  std::printf("Persons : %d\n", result.persons);
+  std::printf("Families : %d\n", result.families);
+  std::printf("Unknown tags : %d\n", result.linesNotHandled);
+  std::printf("Sent by : %s\n", windows1252ToUtf8(result.sentBy).c_str());
+  std::printf("Persons in the database : %d\n", result.personsInDatabase);
+  std::printf("Families in the database : %d\n", result.familiesInDatabase);
+  if (result.unrepresentable > 0) {
+    std::printf("Characters replaced by ? : %d\n", result.unrepresentable);
+  }
+  if (!list) return;
+  for (const std::string& line : result.notHandled) {
+    std::printf("%s\n", windows1252ToUtf8(line).c_str());
+  }
+}
+
+// "YYYY-MM-DD"; the day is not checked against its month, the header only prints it.
+std::optional<Today> parseToday(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = parseNumber(text.substr(0, 4), 1, 9999);
+  const auto month = parseNumber(text.substr(5, 2), 1, 12);
+  const auto day = parseNumber(text.substr(8, 2), 1, 31);
+  if (!year || !month || !day) return std::nullopt;
+  return Today{*year, static_cast<std::int16_t>(*month), static_cast<std::int16_t>(*day)};
+}
+
+Today systemToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return Today{local.tm_year + 1900, static_cast<std::int16_t>(local.tm_mon + 1),
+               static_cast<std::int16_t>(local.tm_mday)};
+}
+
+}  // namespace
+
+int runImport(int argc, char** argv) {
+  const auto args = parseArguments(argc, argv, 2, {"into", "profile"}, {"list"});
+  const auto into = args ? args->option("into") : std::nullopt;
+  if (!args || args->positional.size() != (into ? 1u : 2u)) return usageError(kImportUsage);
+  const std::string& gedcom = args->positional[0];
+  const std::string target = into ? *into : args->positional[1];
+
+  Database database;
+  if (into) {
+    if (const auto error = readDatabase(database, target)) return failure(target, describe(*error));
+  }
+  ImportOptions options;
+  options.createNewDatabase = !into;
+  const ImportOutcome outcome = importGedcom(gedcom, database, toolProfile(*args), options);
+  if (outcome.failure) return failure(gedcom, windows1252ToUtf8(describe(*outcome.failure)));
+  if (const auto error = writeDatabase(database, target)) return failure(target, describe(*error));
+  printResult(outcome.result, args->flag("list"));
+  return 0;
+}
+
+int runExport(int argc, char** argv) {
+  const auto args = parseArguments(argc, argv, 2, {"mode", "person", "today", "profile"}, {});
+  if (!args || args->positional.size() != 2) return usageError(kExportUsage);
+  int mode = kIncludeAllPersons;
+  if (const auto text = args->option("mode")) {
+    const auto number = parseNumber(*text, kIncludeAllPersons, kIncludeFamily);
+    if (!number) return usageError(kExportUsage);
+    mode = *number;
+  }
+  Today today = systemToday();
+  if (const auto text = args->option("today")) {
+    const auto given = parseToday(*text);
+    if (!given) return usageError(kExportUsage);
+    today = *given;
+  }
+  const std::string& in = args->positional[0];
+  const std::string& out = args->positional[1];
+  Database database;
+  if (const auto error = readDatabase(database, in)) return failure(in, describe(*error));
+
+  Person* start = nullptr;
+  if (mode != kIncludeAllPersons) {
+    const auto number = args->option("person");
+    if (!number) return failure(in, "modes 2-6 start from a person: give --person N");
+    const auto n = parseNumber(*number, 1, database.persons.count());
+    start = n ? database.persons.personByNumber(*n) : nullptr;
+    if (!start || !start->isInUse()) return failure(in, "there is no person " + *number);
+  }
+  const auto set = collectExportSet(database, mode, start);
+  if (!set) return usageError(kExportUsage);
+  if (const auto error = writeGedcom(out, *set, toolProfile(*args), today)) {
+    return failure(out, describe(*error));
+  }
+  return 0;
+}
+
+}  // namespace kinvela::tool

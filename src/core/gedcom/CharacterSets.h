@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kinvela {
+
+// The character sets a GEDCOM file may be written in. The database holds Windows-1252;
+// ansi (and ASCII, a subset of it) is taken unchanged, the others are converted.
+enum class GedcomCharset {
+  ansi,
+  ibmpc,  // the OEM set of a western-European PC: code page 850
+  utf8,
+  ansel,  // ANSI Z39.47 with the GEDCOM additions; diacritics stand before their letter
+};
+
+// The set a header "CHAR" value names: IBMPC, UTF-8 (or UTF8, or UNICODE), ANSEL, in any
+// case of the letters; anything else (ANSI, ASCII, unknown names) is ansi.
+GedcomCharset charsetNamed(std::string_view value);
+
+// The Unicode code point of one code-page-850 byte.
+char32_t cp850ToUnicode(unsigned char byte);
+
+// text in the given set as Windows-1252. A character Windows-1252 cannot hold (a letter
+// with a diacritic it has no precomposed form for counts as one character together with
+// its diacritics) becomes '?' and adds one to *unrepresentable when given.
+std::string toWindows1252(GedcomCharset charset, std::string_view text,
+                          int* unrepresentable = nullptr);
+
+}  // namespace kinvela

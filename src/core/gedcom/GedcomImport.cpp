@@ -1,0 +1,593 @@
+#include "core/gedcom/GedcomImport.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/gedcom/GedcomLines.h"
+#include "core/text/StringTable.h"
+
+namespace kinvela {
+
+namespace {
+
+constexpr int kMaxRecords = PersonList::kMaxCount;
+
+// Person codes of setField.
+constexpr SetCode kSetNumber = 1;
+constexpr SetCode kSetSex = 2;
+constexpr SetCode kSetParentFamily = 5;
+constexpr SetCode kAddMarriage = 14;
+constexpr SetCode kSetName = 21;
+constexpr SetCode kSetOccupation = 24;
+constexpr SetCode kSetReference = 25;
+constexpr SetCode kSetAddress = 26;
+constexpr SetCode kSetNotes = 27;
+constexpr SetCode kSetUserField = 27;  // + user field 1..3
+constexpr SetCode kSetEventDate = 30;  // + event 1..4
+constexpr SetCode kSetEventQuality = 34;
+constexpr SetCode kSetEventPlace = 40;
+constexpr SetCode kAppendAddress = 50;
+constexpr SetCode kAppendNotes = 51;
+constexpr SetCode kSetEventSource = 60;
+constexpr SetCode kAppendEventSource = 64;
+
+// Family codes of setField.
+constexpr SetCode kSetHusband = 1;
+constexpr SetCode kSetWife = 2;
+constexpr SetCode kSetFamilyNumber = 4;
+constexpr SetCode kAddChild = 5;
+constexpr SetCode kSetMarriageDate = 30;
+constexpr SetCode kSetMarriagePlace = 31;
+constexpr SetCode kSetMarriageQuality = 32;
+constexpr SetCode kSetMarriageSource = 33;
+constexpr SetCode kAppendMarriageSource = 34;
+constexpr SetCode kSetDivorceDate = 35;
+
+// GEDCOM meanings of the user fields.
+constexpr std::int16_t kCauseOfDeath = 1;
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
+// Cross-reference names to the position (1-based) of their record in the file; the first
+// record of a name keeps it.
+using NameTable = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
+int lookUp(const NameTable& table, std::string_view name, int base) {
+  const auto it = table.find(name);
+  return it == table.end() ? 0 : base + it->second;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Spaces, tabs and the end-of-file mark of old DOS programs only.
+bool isBlank(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == '\x1A'; });
+}
+
+// Passes 1 and 2 look only at the level-0 lines that begin an INDI or FAM record, and at
+// the lines of the header (for its character set).
+template <class VisitRecord, class VisitHeader>
+bool forEachRecordLine(GedcomLineReader& reader, VisitRecord visitRecord,
+                       VisitHeader visitHeader) {
+  if (!reader.rewind()) return false;
+  std::string_view text;
+  bool inHeader = false;
+  while (reader.next(text)) {
+    std::size_t first = 0;
+    while (first < text.size() && isBlank(text[first])) ++first;
+    if (first == text.size()) continue;
+    if (text[first] != '0') {
+      if (inHeader) visitHeader(parseGedcomLine(text));
+      continue;
+    }
+    const GedcomLine line = parseGedcomLine(text);
+    if (line.level != 0) {
+      if (inHeader) visitHeader(line);
+      continue;
+    }
+    inHeader = line.tag == GedcomTag::head && !line.malformed;
+    if (line.tag == GedcomTag::indi || line.tag == GedcomTag::fam) visitRecord(line);
+  }
+  return !reader.failed();
+}
+
+int eventOf(GedcomTag context) {
+  switch (context) {
+    case GedcomTag::birt: return Person::kBirth;
+    case GedcomTag::chr: return Person::kChristening;
+    case GedcomTag::deat: return Person::kDeath;
+    case GedcomTag::buri: return Person::kBurial;
+    default: return 0;
+  }
+}
+
+// The slashes around the surname part: "Hans Peter/Jensen/" and "Hans Peter /Jensen/" both
+// give "Hans Peter Jensen". A "/" becomes a space, except beside a space or at an end of
+// the name, where it would double the space; "_" becomes a space. Trailing spaces go, but
+// the first character always stays.
+std::string importedName(std::string_view value) {
+  std::string name;
+  name.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '_') {
+      name += ' ';
+    } else if (c != '/') {
+      name += c;
+    } else if (!name.empty() && name.back() != ' ' && i + 1 < value.size() && value[i + 1] != ' ') {
+      name += ' ';
+    }
+  }
+  std::size_t end = name.size();
+  while (end > 1 && name[end - 1] == ' ') --end;
+  name.resize(end);
+  return name;
+}
+
+std::int16_t number16(int n) { return static_cast<std::int16_t>(n); }
+
+// Pass 3: takes the file line by line into the new persons and families.
+class RecordFiller {
+ public:
+  struct Tables {
+    const NameTable& personIds;
+    const NameTable& familyIds;
+    int personBase;
+    int familyBase;
+    int total;
+  };
+
+  RecordFiller(const Profile& profile, const Tables& tables,
+               std::vector<std::unique_ptr<Person>>& persons,
+               std::vector<std::unique_ptr<Family>>& families, GedcomCharset charset,
+               ImportResult& result, const ImportProgress& progress)
+      : profile_(profile),
+        tables_(tables),
+        persons_(persons),
+        families_(families),
+        charset_(charset),
+        result_(result),
+        progress_(progress) {}
+
+  void take(std::string_view text, bool cut);
+
+ private:
+  // What the line above at each level was, so a line knows what it belongs to.
+  struct Parent {
+    GedcomTag tag = GedcomTag::none;
+    bool handled = false;
+  };
+  static constexpr int kTrackedLevels = 64;
+
+  bool interpret(const GedcomLine& line);
+  bool startPerson();
+  bool startFamily();
+  bool personLine(const GedcomLine& line);
+  bool familyLine(const GedcomLine& line);
+  bool headerLine(const GedcomLine& line);
+  bool submitterLine(const GedcomLine& line);
+
+  Parent parentOf(int level) const;
+  void remember(int level, GedcomTag tag, bool handled);
+  std::string_view value(const GedcomLine& line);
+  bool setText(Person& person, SetCode code, const GedcomLine& line);
+  bool setText(Family& family, SetCode code, const GedcomLine& line);
+  bool setUserField(Person& person, std::int16_t meaning, const GedcomLine& line);
+  bool addMarriage(Person& person, const GedcomLine& line);
+  bool setParentFamily(Person& person, const GedcomLine& line);
+  bool setSpouse(Family& family, SetCode code, const GedcomLine& line);
+  bool addChild(Family& family, const GedcomLine& line);
+  void recordDone();
+  void notHandled(std::string_view text);
+
+  const Profile& profile_;
+  const Tables& tables_;
+  std::vector<std::unique_ptr<Person>>& persons_;
+  std::vector<std::unique_ptr<Family>>& families_;
+  const GedcomCharset charset_;
+  ImportResult& result_;
+  const ImportProgress& progress_;
+
+  GedcomTag recordKind_ = GedcomTag::none;
+  GedcomTag context_ = GedcomTag::none;
+  std::array<Parent, kTrackedLevels> parents_{};
+  int personsSeen_ = 0;
+  int familiesSeen_ = 0;
+  Person* person_ = nullptr;
+  Family* family_ = nullptr;
+  std::string converted_;
+  int lost_ = 0;
+};
+
+void RecordFiller::take(std::string_view text, bool cut) {
+  const GedcomLine line = parseGedcomLine(text);
+  if (!line.hasLevel) {
+    // Lines without a level carry nothing; blank ones are not even worth listing.
+    if (!isBlank(text)) notHandled(text);
+    return;
+  }
+  const GedcomTag tag = line.malformed ? GedcomTag::unknown : line.tag;
+  if (line.level == 0) recordKind_ = tag;
+  if (line.level == 1) context_ = tag;
+  lost_ = 0;
+  // A cut line still opens its record, but its value is not taken half.
+  const bool handled = !line.malformed && (line.level == 0 || !cut) && interpret(line);
+  remember(line.level, tag, handled);
+  if (handled) {
+    result_.unrepresentable += lost_;
+  } else {
+    notHandled(text);
+  }
+}
+
+bool RecordFiller::interpret(const GedcomLine& line) {
+  switch (recordKind_) {
+    case GedcomTag::indi: return line.level == 0 ? startPerson() : personLine(line);
+    case GedcomTag::fam: return line.level == 0 ? startFamily() : familyLine(line);
+    case GedcomTag::head: return headerLine(line);
+    case GedcomTag::subm: return submitterLine(line);
+    case GedcomTag::trlr: return true;
+    default: return false;
+  }
+}
+
+// The k-th INDI record of the file is the k-th new person, whatever its name says, so two
+// records that share a name stay two persons.
+bool RecordFiller::startPerson() {
+  ++personsSeen_;
+  family_ = nullptr;
+  person_ = personsSeen_ <= static_cast<int>(persons_.size()) ? persons_[personsSeen_ - 1].get()
+                                                               : nullptr;
+  recordDone();
+  return person_ && person_->setField(kSetNumber, number16(tables_.personBase + personsSeen_));
+}
+
+bool RecordFiller::startFamily() {
+  ++familiesSeen_;
+  person_ = nullptr;
+  family_ = familiesSeen_ <= static_cast<int>(families_.size())
+                ? families_[familiesSeen_ - 1].get()
+                : nullptr;
+  recordDone();
+  return family_ &&
+         family_->setField(kSetFamilyNumber, number16(tables_.familyBase + familiesSeen_));
+}
+
+bool RecordFiller::personLine(const GedcomLine& line) {
+  if (!person_) return false;
+  Person& person = *person_;
+  const int event = eventOf(context_);
+  // Event details belong to the event line right above them; deeper lines (the date of a
+  // source's entry, a note's continuation) are not the event's.
+  const bool eventDetail = event != 0 && line.level == 2;
+  const Parent parent = parentOf(line.level);
+  switch (line.tag) {
+    case GedcomTag::name:
+      if (line.hasPointer) return false;
+      return person.setField(kSetName, importedName(value(line)));
+    case GedcomTag::occu: return setText(person, kSetOccupation, line);
+    case GedcomTag::sex: {
+      const std::string_view sex = value(line);
+      return !line.hasPointer &&
+             person.setField(kSetSex, number16(sex.empty() ? 0 : static_cast<unsigned char>(sex[0])));
+    }
+    case GedcomTag::refn: return setText(person, kSetReference, line);
+    case GedcomTag::birt:
+    case GedcomTag::chr:
+    case GedcomTag::deat:
+    case GedcomTag::buri: return true;
+    case GedcomTag::date: return eventDetail && setText(person, kSetEventDate + event, line);
+    case GedcomTag::plac: return eventDetail && setText(person, kSetEventPlace + event, line);
+    case GedcomTag::sour: return eventDetail && setText(person, kSetEventSource + event, line);
+    case GedcomTag::quay: {
+      const bool underSource = event != 0 && line.level == 3 && parent.tag == GedcomTag::sour;
+      return (eventDetail || underSource) && setText(person, kSetEventQuality + event, line);
+    }
+    case GedcomTag::cont:
+      if (!parent.handled) return false;
+      if (parent.tag == GedcomTag::sour && event != 0 && line.level == 3) {
+        return setText(person, kAppendEventSource + event, line);
+      }
+      if (parent.tag == GedcomTag::addr) return setText(person, kAppendAddress, line);
+      if (parent.tag == GedcomTag::note) return setText(person, kAppendNotes, line);
+      return false;
+    case GedcomTag::addr: return setText(person, kSetAddress, line);
+    case GedcomTag::note: return setText(person, kSetNotes, line);
+    case GedcomTag::fams: return addMarriage(person, line);
+    // A FAMC inside an event (ADOP, BIRT) names that event's family, not the parents.
+    case GedcomTag::famc: return line.level == 1 && setParentFamily(person, line);
+    case GedcomTag::phon: return setUserField(person, 5, line);
+    case GedcomTag::titl: return setUserField(person, 6, line);
+    case GedcomTag::ssn: return setUserField(person, 4, line);
+    case GedcomTag::educ: return setUserField(person, 7, line);
+    case GedcomTag::nati: return setUserField(person, 2, line);
+    case GedcomTag::reli: return setUserField(person, 3, line);
+    case GedcomTag::caus:
+      return event == Person::kDeath && line.level == 2 &&
+             setUserField(person, kCauseOfDeath, line);
+    default: return false;
+  }
+}
+
+bool RecordFiller::familyLine(const GedcomLine& line) {
+  if (!family_) return false;
+  Family& family = *family_;
+  const bool marriage = context_ == GedcomTag::marr;
+  const bool marriageDetail = marriage && line.level == 2;
+  const Parent parent = parentOf(line.level);
+  switch (line.tag) {
+    case GedcomTag::husb: return setSpouse(family, kSetHusband, line);
+    case GedcomTag::wife: return setSpouse(family, kSetWife, line);
+    case GedcomTag::chil: return addChild(family, line);
+    case GedcomTag::marr:
+    case GedcomTag::div: return true;
+    case GedcomTag::date:
+      if (line.level != 2) return false;
+      if (marriage) return setText(family, kSetMarriageDate, line);
+      return context_ == GedcomTag::div && setText(family, kSetDivorceDate, line);
+    case GedcomTag::plac: return marriageDetail && setText(family, kSetMarriagePlace, line);
+    case GedcomTag::sour: return marriageDetail && setText(family, kSetMarriageSource, line);
+    case GedcomTag::quay: {
+      const bool underSource = marriage && line.level == 3 && parent.tag == GedcomTag::sour;
+      return (marriageDetail || underSource) && setText(family, kSetMarriageQuality, line);
+    }
+    case GedcomTag::cont:
+      return marriage && line.level == 3 && parent.tag == GedcomTag::sour && parent.handled &&
+             setText(family, kAppendMarriageSource, line);
+    default: return false;
+  }
+}
+
+bool RecordFiller::headerLine(const GedcomLine& line) {
+  switch (line.tag) {
+    case GedcomTag::date:
+    case GedcomTag::head:
+    case GedcomTag::sour:
+    case GedcomTag::vers:
+    case GedcomTag::dest:
+    case GedcomTag::file: return true;
+    case GedcomTag::charset: return true;  // read with the first pass
+    default: return false;
+  }
+}
+
+bool RecordFiller::submitterLine(const GedcomLine& line) {
+  switch (line.tag) {
+    case GedcomTag::name:
+      result_.sentBy = std::string(value(line));
+      return true;
+    case GedcomTag::addr:
+    case GedcomTag::subm: return true;
+    default: return false;
+  }
+}
+
+RecordFiller::Parent RecordFiller::parentOf(int level) const {
+  return level >= 1 && level <= kTrackedLevels ? parents_[level - 1] : Parent{};
+}
+
+void RecordFiller::remember(int level, GedcomTag tag, bool handled) {
+  if (level >= kTrackedLevels) return;
+  parents_[level] = {tag, handled};
+  // A line that skips a level has no parent of its own.
+  if (level + 1 < kTrackedLevels) parents_[level + 1] = {};
+}
+
+std::string_view RecordFiller::value(const GedcomLine& line) {
+  if (charset_ == GedcomCharset::ansi) return line.value;
+  converted_ = toWindows1252(charset_, line.value, &lost_);
+  return converted_;
+}
+
+// A text tag whose value is a pointer to another record (a SOUR or NOTE record) has
+// nothing this program can hold.
+bool RecordFiller::setText(Person& person, SetCode code, const GedcomLine& line) {
+  return !line.hasPointer && person.setField(code, value(line));
+}
+
+bool RecordFiller::setText(Family& family, SetCode code, const GedcomLine& line) {
+  return !line.hasPointer && family.setField(code, value(line));
+}
+
+bool RecordFiller::setUserField(Person& person, std::int16_t meaning, const GedcomLine& line) {
+  const int field = profile_.userFieldWithTag(meaning);
+  return field != 0 && setText(person, kSetUserField + field, line);
+}
+
+// A marriage that names no record of the file, a seventh one or one already listed cannot
+// be stored.
+bool RecordFiller::addMarriage(Person& person, const GedcomLine& line) {
+  if (!line.hasPointer) return false;
+  const int family = lookUp(tables_.familyIds, line.pointer, tables_.familyBase);
+  if (family == 0 || person.marriageCount() >= Person::kMaxMarriages) return false;
+  for (int i = 1; i <= person.marriageCount(); ++i) {
+    if (person.marriage(i) == family) return false;
+  }
+  return person.setField(kAddMarriage, number16(family));
+}
+
+// A person has one parent family: a later FAMC (an adoptive family, say) is listed instead
+// of silently replacing it.
+bool RecordFiller::setParentFamily(Person& person, const GedcomLine& line) {
+  if (!line.hasPointer || person.parentFamily() != 0) return false;
+  const int family = lookUp(tables_.familyIds, line.pointer, tables_.familyBase);
+  return family != 0 && person.setField(kSetParentFamily, number16(family));
+}
+
+bool RecordFiller::setSpouse(Family& family, SetCode code, const GedcomLine& line) {
+  if (!line.hasPointer) return false;
+  const int person = lookUp(tables_.personIds, line.pointer, tables_.personBase);
+  return person != 0 && family.setField(code, number16(person));
+}
+
+bool RecordFiller::addChild(Family& family, const GedcomLine& line) {
+  if (!line.hasPointer) return false;
+  const int person = lookUp(tables_.personIds, line.pointer, tables_.personBase);
+  if (person == 0 || family.childCount() >= Family::kMaxChildren) return false;
+  for (int i = 1; i <= family.childCount(); ++i) {
+    if (family.child(i) == person) return false;
+  }
+  return family.setField(kAddChild, number16(person));
+}
+
+void RecordFiller::recordDone() {
+  if (progress_) progress_(personsSeen_ + familiesSeen_, tables_.total);
+}
+
+void RecordFiller::notHandled(std::string_view text) {
+  ++result_.linesNotHandled;
+  result_.notHandled.push_back(toWindows1252(charset_, text));
+}
+
+std::optional<ImportFailure> checkRoom(ImportFailure::Kind kind, int inFile, int inDatabase) {
+  if (inDatabase + inFile <= kMaxRecords) return std::nullopt;
+  return ImportFailure{kind, inFile, inDatabase, kMaxRecords};
+}
+
+ImportOutcome failed(ImportFailure failure) { return ImportOutcome{failure, {}}; }
+
+ImportOutcome failed(ImportFailure::Kind kind) { return failed(ImportFailure{kind}); }
+
+// Reads the whole file into fresh persons and families; the database is changed only
+// once this has worked.
+ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& database,
+                            const Profile& profile, const ImportOptions& options,
+                            const ImportProgress& progress) {
+  char start[128];
+  if (std::fseek(file, 0, SEEK_SET) != 0) return failed(ImportFailure::Kind::cannotRead);
+  const std::size_t got = std::fread(start, 1, sizeof start, file);
+  if (!looksLikeGedcom(std::string_view(start, got))) return failed(ImportFailure::Kind::notGedcom);
+
+  GedcomLineReader reader(file);
+  int personCount = 0;
+  int familyCount = 0;
+  // The whole file is in the set its header names, also the header lines before CHAR.
+  GedcomCharset charset = GedcomCharset::ansi;
+  bool charsetNamedYet = false;
+  const bool counted = forEachRecordLine(
+      reader, [&](const GedcomLine& line) { ++(line.tag == GedcomTag::indi ? personCount : familyCount); },
+      [&](const GedcomLine& line) {
+        if (line.tag != GedcomTag::charset || charsetNamedYet) return;
+        charset = charsetNamed(line.value);
+        charsetNamedYet = true;
+      });
+  if (!counted) return failed(ImportFailure::Kind::cannotRead);
+
+  const int personBase = options.createNewDatabase ? 0 : database.persons.count();
+  const int familyBase = options.createNewDatabase ? 0 : database.families.count();
+  if (auto full = checkRoom(ImportFailure::Kind::tooManyPersons, personCount, personBase)) {
+    return failed(*full);
+  }
+  if (auto full = checkRoom(ImportFailure::Kind::tooManyFamilies, familyCount, familyBase)) {
+    return failed(*full);
+  }
+  if (progress) progress(0, personCount + familyCount);
+
+  NameTable personIds;
+  NameTable familyIds;
+  personIds.reserve(static_cast<std::size_t>(personCount));
+  familyIds.reserve(static_cast<std::size_t>(familyCount));
+  int personsNamed = 0;
+  int familiesNamed = 0;
+  const bool named = forEachRecordLine(
+      reader,
+      [&](const GedcomLine& line) {
+        const bool isPerson = line.tag == GedcomTag::indi;
+        const int k = ++(isPerson ? personsNamed : familiesNamed);
+        if (line.hasXref) (isPerson ? personIds : familyIds).try_emplace(std::string(line.xref), k);
+      },
+      [](const GedcomLine&) {});
+  if (!named) return failed(ImportFailure::Kind::cannotRead);
+
+  std::vector<std::unique_ptr<Person>> persons(static_cast<std::size_t>(personCount));
+  for (auto& person : persons) person = std::make_unique<Person>(0);
+  std::vector<std::unique_ptr<Family>> families(static_cast<std::size_t>(familyCount));
+  for (auto& family : families) family = std::make_unique<Family>(0);
+
+  ImportOutcome outcome;
+  ImportResult& result = outcome.result;
+  if (!reader.rewind()) return failed(ImportFailure::Kind::cannotRead);
+  const RecordFiller::Tables tables{personIds, familyIds, personBase, familyBase,
+                                    personCount + familyCount};
+  // A byte-order mark leaves no doubt, whatever the header says.
+  if (reader.hadByteOrderMark()) charset = GedcomCharset::utf8;
+  result.charset = charset;
+  RecordFiller filler(profile, tables, persons, families, charset, result, progress);
+  std::string_view text;
+  while (reader.next(text)) filler.take(text, reader.cut());
+  if (reader.failed()) return failed(ImportFailure::Kind::cannotRead);
+
+  if (options.createNewDatabase) {
+    database.persons.clear();
+    database.families.clear();
+  }
+  for (auto& person : persons) database.persons.append(std::move(person));
+  for (auto& family : families) database.families.append(std::move(family));
+  database.databaseChanged = true;
+  if (options.createNewDatabase) {
+    database.fileName = importedDatabaseName(path);
+    database.hasFileName = true;
+  }
+  result.persons = personCount;
+  result.families = familyCount;
+  result.personsInDatabase = database.persons.count();
+  result.familiesInDatabase = database.families.count();
+  return outcome;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+std::string describe(const ImportFailure& failure) {
+  switch (failure.kind) {
+    case ImportFailure::Kind::cannotOpen: return text(20);
+    case ImportFailure::Kind::notGedcom: return text(32);
+    case ImportFailure::Kind::tooManyPersons:
+    case ImportFailure::Kind::tooManyFamilies: {
+      const bool persons = failure.kind == ImportFailure::Kind::tooManyPersons;
+      const std::string what = persons ? "persons" : "families";
+      return "The file holds " + std::to_string(failure.inFile) + " " + what +
+             " and the database " + std::to_string(failure.inDatabase) + "; it can hold " +
+             std::to_string(failure.limit) + " " + what + ". Nothing was imported.";
+    }
+    case ImportFailure::Kind::cannotRead: return "The file cannot be read to its end";
+  }
+  return {};
+}
+
+std::string importedDatabaseName(const std::string& path) {
+  if (path.empty()) return path;
+  std::string name = path;
+  name.back() = 'N';
+  return name;
+}
+
+ImportOutcome importGedcom(std::FILE* file, const std::string& path, Database& database,
+                           const Profile& profile, const ImportOptions& options,
+                           const ImportProgress& progress) {
+  return readAndImport(file, path, database, profile, options, progress);
+}
+
+ImportOutcome importGedcom(const std::string& path, Database& database, const Profile& profile,
+                           const ImportOptions& options, const ImportProgress& progress) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return failed(ImportFailure::Kind::cannotOpen);
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return failed(ImportFailure::Kind::cannotOpen);
+  return readAndImport(file.get(), path, database, profile, options, progress);
+}
+
+}  // namespace kinvela

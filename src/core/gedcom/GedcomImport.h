@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/database/Database.h"
+#include "core/gedcom/ImportResult.h"
+#include "core/shell/Profile.h"
+
+namespace kinvela {
+
+struct ImportOptions {
+  // true: the file's persons and families replace the database and it takes its name from
+  // the file; false: they are added after the persons and families it holds.
+  bool createNewDatabase = true;
+};
+
+// Called with the INDI and FAM records read so far and their total, first with 0 once the
+// total is known, then after each record.
+using ImportProgress = std::function<void(int done, int total)>;
+
+struct ImportOutcome {
+  std::optional<ImportFailure> failure;  // set: nothing was imported
+  ImportResult result;
+};
+
+// Reads a GEDCOM file in three passes (count the records, learn their cross-reference
+// names, fill the persons and families) into the database. The database changes only
+// when the whole file was read; it is then marked changed and, as a new database, named
+// after the file (its path with the last character replaced by "N").
+ImportOutcome importGedcom(const std::string& path, Database& database, const Profile& profile,
+                           const ImportOptions& options, const ImportProgress& progress = {});
+
+// The same on an open file (read from its start; it must be able to seek back there);
+// path gives the name of a new database.
+ImportOutcome importGedcom(std::FILE* file, const std::string& path, Database& database,
+                           const Profile& profile, const ImportOptions& options,
+                           const ImportProgress& progress = {});
+
+// The database file name of an import as a new database: path with its last character
+// replaced by "N" (C:\DATA\SMITH.GED gives C:\DATA\SMITH.GEN).
+std::string importedDatabaseName(const std::string& path);
+
+}  // namespace kinvela
