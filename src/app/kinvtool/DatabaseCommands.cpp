@@ -7,6 +7,7 @@
 
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
+#include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
 #include "core/database/DatabaseInfo.h"
 #include "core/database/IntegrityCheck.h"
@@ -20,16 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMessageTextOffset = 15;
-
-int usageError(const char* usage) {
-  std::fprintf(stderr, "usage: kinvtool %s\n", usage);
-  return 2;
-}
-
-int failure(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "kinvtool: %s: %s\n", file.c_str(), what.c_str());
-  return 1;
-}
 
 // The positional words of a subcommand, exactly count of them.
 std::optional<Arguments> words(int argc, char** argv, std::size_t count,

@@ -1,12 +1,12 @@
 // kinvtool import and export: GEDCOM files from and to the command line.
 
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
+#include "app/kinvtool/ToolSupport.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "core/database/DatabaseFile.h"
 #include "core/gedcom/GedcomExport.h"
@@ -21,16 +21,6 @@ constexpr const char* kImportUsage =
     "import FILE.ged OUT.gen | import FILE.ged --into DB.gen  [--list] [--profile FILE]";
 constexpr const char* kExportUsage =
     "export IN.gen OUT.ged [--mode 1-6] [--person N] [--today YYYY-MM-DD] [--profile FILE]";
-
-int usageError(const char* usage) {
-  std::fprintf(stderr, "usage: kinvtool %s\n", usage);
-  return 2;
-}
-
-int failure(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "kinvtool: %s: %s\n", file.c_str(), what.c_str());
-  return 1;
-}
 
 // The result window's items, one a line.
 void printResult(const ImportResult& result, bool list) {
@@ -47,24 +37,6 @@ void printResult(const ImportResult& result, bool list) {
   for (const std::string& line : result.notHandled) {
     std::printf("%s\n", windows1252ToUtf8(line).c_str());
   }
-}
-
-// "YYYY-MM-DD"; the day is not checked against its month, the header only prints it.
-std::optional<Today> parseToday(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto year = parseNumber(text.substr(0, 4), 1, 9999);
-  const auto month = parseNumber(text.substr(5, 2), 1, 12);
-  const auto day = parseNumber(text.substr(8, 2), 1, 31);
-  if (!year || !month || !day) return std::nullopt;
-  return Today{*year, static_cast<std::int16_t>(*month), static_cast<std::int16_t>(*day)};
-}
-
-Today systemToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return Today{local.tm_year + 1900, static_cast<std::int16_t>(local.tm_mon + 1),
-               static_cast<std::int16_t>(local.tm_mday)};
 }
 
 }  // namespace
@@ -98,12 +70,8 @@ int runExport(int argc, char** argv) {
     if (!number) return usageError(kExportUsage);
     mode = *number;
   }
-  Today today = systemToday();
-  if (const auto text = args->option("today")) {
-    const auto given = parseToday(*text);
-    if (!given) return usageError(kExportUsage);
-    today = *given;
-  }
+  const auto today = todayOption(*args);
+  if (!today) return usageError(kExportUsage);
   const std::string& in = args->positional[0];
   const std::string& out = args->positional[1];
   Database database;
@@ -119,7 +87,7 @@ int runExport(int argc, char** argv) {
   }
   const auto set = collectExportSet(database, mode, start);
   if (!set) return usageError(kExportUsage);
-  if (const auto error = writeGedcom(out, *set, toolProfile(*args), today)) {
+  if (const auto error = writeGedcom(out, *set, toolProfile(*args), *today)) {
     return failure(out, describe(*error));
   }
   return 0;

@@ -6,6 +6,7 @@
 
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
+#include "app/kinvtool/ToolSupport.h"
 #include "bench/DatabaseGenerator.h"
 #include "core/database/DatabaseFile.h"
 
@@ -13,19 +14,13 @@ namespace kinvela::tool {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kinvtool generate OUT.gen [--persons 1-16380] [--seed N] [--format 1-7]\n";
-
-int usageError() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
+constexpr const char* kUsage = "generate OUT.gen [--persons 1-16380] [--seed N] [--format 1-7]";
 
 }  // namespace
 
 int runGenerate(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"persons", "seed", "format"}, {});
-  if (!args || args->positional.size() != 1) return usageError();
+  if (!args || args->positional.size() != 1) return usageError(kUsage);
   GeneratorOptions options;
   options.personCount = 200;
   const auto numberOption = [&](const char* name, int low, int high, auto& into) {
@@ -38,16 +33,14 @@ int runGenerate(int argc, char** argv) {
   if (!numberOption("persons", 1, kCollectionLimit, options.personCount) ||
       !numberOption("seed", 0, 1 << 30, options.seed) ||
       !numberOption("format", 1, kDateFormatCount - 1, options.dateFormat)) {
-    return usageError();
+    return usageError(kUsage);
   }
   const std::string& out = args->positional.front();
   if (std::filesystem::exists(out)) {
-    std::fprintf(stderr, "kinvtool: %s: already exists\n", out.c_str());
-    return 1;
+    return failure(out, "already exists");
   }
   if (const auto error = writeDatabase(generateDatabase(options), out)) {
-    std::fprintf(stderr, "kinvtool: %s: %s\n", out.c_str(), describe(*error).c_str());
-    return 1;
+    return failure(out, describe(*error));
   }
   return 0;
 }

@@ -20,7 +20,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"help", runHelp, "help"},
     {"date", runDate, "date [--format 0-7] [--today YYYY-MM-DD] TEXT"},
-    {"convert-dates", runConvertDates, "convert-dates IN.gen OUT.gen --from 0-7 --to 1-7"},
+    {"convert-dates", runConvertDates, "convert-dates IN.gen OUT.gen --from 0-7 --to 1-7 [--today YYYY-MM-DD]"},
     {"new", runNew, "new OUT.gen"},
     {"info", runInfo, "info FILE.gen"},
     {"check", runCheck, "check [--clean] FILE.gen"},

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/kinvtool/Arguments.h"
+#include "core/dates/Today.h"
+
+namespace kinvela::tool {
+
+// Prints "usage: kinvtool <usage>" to standard error; gives the exit status 2.
+int usageError(const char* usage);
+
+// Prints "kinvtool: <file>: <what>" to standard error; gives the exit status 1.
+int failure(const std::string& file, const std::string& what);
+
+// Today by the system clock (the program reads it once at start, as kinvtool does here).
+Today systemToday();
+
+// "YYYY-MM-DD", a real calendar day.
+std::optional<Today> parseToday(const std::string& text);
+
+// The --today option, or the system date without it; nullopt when --today is not a date.
+std::optional<Today> todayOption(const Arguments& args);
+
+}  // namespace kinvela::tool
