@@ -25,7 +25,8 @@ TEST(DatabaseGenerator, MakesASoundVariedDatabaseWhoseDatesParseInItsFormat) {
   for (const auto& person : database.persons) {
     if (!person->isInUse()) ++deleted;
     if (person->marriageCount() > 1) ++remarried;
-    if (std::any_of(person->name().begin(), person->name().end(),
+    const std::string name = person->name();
+    if (std::any_of(name.begin(), name.end(),
                     [](char c) { return static_cast<unsigned char>(c) > 127; })) {
       ++highLetters;
     }
