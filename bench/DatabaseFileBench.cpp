@@ -98,6 +98,18 @@ void BM_EncodeDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeDatabase)->Unit(benchmark::kMillisecond);
 
+// The share of the file: the encoded bytes put in place of the old file (a new file
+// beside it, then renamed over it), nothing encoded.
+void BM_ReplaceFile(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes =
+      encodeDatabase(fullSize().database.persons, fullSize().database.families);
+  for (auto _ : state) {
+    if (replaceFile(fullSize().file, bytes)) state.SkipWithError("cannot write");
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_ReplaceFile)->Unit(benchmark::kMillisecond);
+
 void BM_WriteDatabase(benchmark::State& state) {
   const std::string file = fullSize().file.string();
   for (auto _ : state) {

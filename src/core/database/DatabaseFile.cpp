@@ -6,13 +6,25 @@ namespace kinvela {
 
 namespace {
 
+// Asks for the record's memory ahead of its turn: records live apart on the heap, where
+// the processor cannot guess the next one, and writing waits on memory more than on work.
+template <class Record>
+void prefetchRecord(const Record* record) {
+  if (!record) return;
+  const auto* bytes = reinterpret_cast<const char*>(record);
+  constexpr std::size_t kLine = 64;
+  for (std::size_t at = 0; at < sizeof(Record); at += kLine) __builtin_prefetch(bytes + at);
+}
+
 template <class Record, class List>
 void encodeList(ByteWriter& out, std::int16_t listType, std::int16_t itemType, const List& list) {
   writeCollectionHeader(
       out, listType,
       {static_cast<std::int16_t>(list.count()), static_cast<std::int16_t>(list.capacity()),
        static_cast<std::int16_t>(list.delta())});
-  for (const std::unique_ptr<Record>& entry : list) {
+  for (int i = 0; i < list.count(); ++i) {
+    prefetchRecord(list.at(i + 1));
+    const Record* entry = list.at(i);
     if (!entry) {
       out.putInt16(streamType::none);
       continue;
@@ -28,24 +40,33 @@ std::optional<StreamError> decodeList(ByteReader& in, std::int16_t listType, std
   CollectionHeader header;
   if (auto error = readCollectionHeader(in, listType, header)) return error;
   list.setShape(header.limit, header.delta);
+  list.reserveEntries(header.count);
   for (int i = 0; i < header.count; ++i) {
     bool present = false;
     if (auto error = readEntryType(in, itemType, present)) return error;
     std::unique_ptr<Record> entry;
     if (present) {
-      std::optional<Record> record = Record::readStored(in);
-      if (!record || !in.ok()) return damagedAt(in);
-      entry = std::make_unique<Record>(std::move(*record));
+      entry = std::make_unique<Record>();
+      if (!entry->assignStored(in)) return damagedAt(in);
     }
     list.append(std::move(entry));
   }
   return std::nullopt;
 }
 
+// Room for the list's bytes: twice the fixed part of its records, which a typical
+// database's texts stay within. Guessed from the count alone, as a pass over every record
+// just to measure them costs nearly as much as writing them; more is simply grown.
+std::size_t estimatedSize(int count, std::size_t fixedRecordSize) {
+  return 8 + static_cast<std::size_t>(count) * (2 + 2 * fixedRecordSize);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeDatabase(const PersonList& persons, const FamilyList& families) {
   ByteWriter out;
+  out.reserve(estimatedSize(persons.count(), Person().storedSize()) +
+              estimatedSize(families.count(), Family().storedSize()));
   encodeList<Person>(out, streamType::personList, streamType::person, persons);
   encodeList<Family>(out, streamType::familyList, streamType::family, families);
   return out.take();

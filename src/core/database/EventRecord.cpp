@@ -20,29 +20,48 @@ void EventRecord::setSource(std::string_view text) { source_ = cutText(text); }
 void EventRecord::appendSource(std::string_view text) { source_ = appendLine(source_, text); }
 
 void EventRecord::writeImage(ByteWriter& out) const {
-  out.putFixedText(date_, kDateField);
-  out.putFixedText(quality_, kQualityField);
-  writeTextSlot(out, place_);
-  writeTextSlot(out, source_);
+  ByteCursor image = out.putSpace(kImageSize);
+  writeImage(image);
+}
+
+void EventRecord::writeImage(ByteCursor& out) const {
+  ByteCursor image = out.part(kImageSize);
+  image.putFixedText(date_, kDateField);
+  image.putFixedText(quality_, kQualityField);
+  writeTextSlot(image, place_);
+  writeTextSlot(image, source_);
+}
+
+std::size_t EventRecord::storedTextSize() const {
+  return storedLength(place_) + storedLength(source_);
 }
 
 void EventRecord::writeTexts(ByteWriter& out) const {
+  ByteCursor texts = out.putSpace(storedTextSize());
+  writeTexts(texts);
+}
+
+void EventRecord::writeTexts(ByteCursor& out) const {
   writeTextBytes(out, place_);
   writeTextBytes(out, source_);
 }
 
 EventRecord::Image EventRecord::readImage(ByteReader& in) {
-  setDate(in.getFixedText(kDateField));
-  setQuality(in.getFixedText(kQualityField));
-  Image image;
-  image.placeLength = readTextSlot(in);
-  image.sourceLength = readTextSlot(in);
-  return image;
+  return in.readFixed(kImageSize, [this](ByteReader& image) {
+    // Assigned from views of the reader's bytes, so each text is copied once.
+    assignText(date_, image.viewFixedText(kDateField).substr(0, kDateCapacity));
+    // Through a copy: GCC 12 warns falsely (-Wrestrict) on assigning one byte in place.
+    quality_ = std::string(image.viewFixedText(kQualityField).substr(0, 1));
+    Image stored;
+    stored.placeLength = readTextSlot(image);
+    stored.sourceLength = readTextSlot(image);
+    return stored;
+  });
 }
 
 void EventRecord::readTexts(ByteReader& in, const Image& image) {
-  place_ = readTextBytes(in, image.placeLength);
-  source_ = readTextBytes(in, image.sourceLength);
+  assignText(place_, viewTextBytes(in, image.placeLength));
+  assignText(source_, viewTextBytes(in, image.sourceLength));
 }
 
 }  // namespace kinvela

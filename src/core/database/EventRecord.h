@@ -29,7 +29,11 @@ class EventRecord {
   void appendSource(std::string_view text);  // a new line (CR LF) behind the old source
 
   void writeImage(ByteWriter& out) const;
+  void writeImage(ByteCursor& out) const;
   void writeTexts(ByteWriter& out) const;
+  void writeTexts(ByteCursor& out) const;
+  // The bytes writeTexts appends.
+  std::size_t storedTextSize() const;
 
   // Reading is in two steps, as the texts of all images follow the images.
   struct Image {

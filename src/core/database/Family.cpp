@@ -205,20 +205,33 @@ bool Family::checkMemory() const {
 }
 
 void Family::writeStored(ByteWriter& out) const {
-  for (std::int16_t word : block_) out.putInt16(word);
-  event_.writeImage(out);
-  event_.writeTexts(out);
-  out.putFixedText(divorceDate_, kDivorceDateField);
+  ByteCursor record = out.putSpace(storedSize());
+  ByteCursor block = record.part(2 * kBlockWords);
+  for (std::int16_t word : block_) block.putInt16(word);
+  event_.writeImage(record);
+  event_.writeTexts(record);
+  record.putFixedText(divorceDate_, kDivorceDateField);
+}
+
+std::size_t Family::storedSize() const {
+  return 2 * kBlockWords + EventRecord::kImageSize + event_.storedTextSize() + kDivorceDateField;
 }
 
 std::optional<Family> Family::readStored(ByteReader& in) {
-  Family family;
-  for (std::int16_t& word : family.block_) word = in.getInt16();
-  const EventRecord::Image image = family.event_.readImage(in);
-  family.event_.readTexts(in, image);
-  family.setDivorceDate(in.getFixedText(kDivorceDateField));
-  if (!in.ok()) return std::nullopt;
+  std::optional<Family> family(std::in_place);
+  if (!family->assignStored(in)) return std::nullopt;
   return family;
+}
+
+bool Family::assignStored(ByteReader& in) {
+  in.readFixed(2 * kBlockWords, [this](ByteReader& block) {
+    for (std::int16_t& word : block_) word = block.getInt16();
+  });
+  const EventRecord::Image image = event_.readImage(in);
+  event_.readTexts(in, image);
+  assignText(divorceDate_,
+             in.viewFixedText(kDivorceDateField).substr(0, EventRecord::kDateCapacity));
+  return in.ok();
 }
 
 }  // namespace kinvela

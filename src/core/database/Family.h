@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,8 +90,14 @@ class Family {
 
   // The stored form (the data after the type word 1001).
   void writeStored(ByteWriter& out) const;
+  // The bytes writeStored appends.
+  std::size_t storedSize() const;
   // nullopt when the bytes end early (the reader is then failed at that place).
   static std::optional<Family> readStored(ByteReader& in);
+  // The same into this family, so a list reads straight into the record it keeps: every
+  // stored part is replaced (the transient flag stays). false as above; the family then
+  // holds part of the record and is to be thrown away.
+  bool assignStored(ByteReader& in);
 
  private:
   static constexpr int kFirstChildWord = 4;

@@ -31,6 +31,8 @@ std::FILE* createBeside(const fs::path& target, fs::path& temporary) {
 }
 
 bool writeAll(std::FILE* file, std::span<const std::uint8_t> bytes) {
+  // The bytes are all in memory already: one write call, no copy through a stream buffer.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool flushed = std::fflush(file) == 0;
   const bool closed = std::fclose(file) == 0;
@@ -62,17 +64,20 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& file, std
   if (!fs::is_regular_file(file, ec)) return std::nullopt;
   FileHandle handle(std::fopen(file.c_str(), "rb"));
   if (!handle) return std::nullopt;
+  // Straight into the result: sized from the file, then grown should the file have grown
+  // meanwhile, and cut to what was really there.
   const std::uintmax_t size = fs::file_size(file, ec);
-  std::vector<std::uint8_t> bytes;
-  if (!ec) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
-  std::uint8_t buffer[64 * 1024];
-  while (bytes.size() < maxBytes) {
-    const std::size_t wanted = std::min(sizeof buffer, maxBytes - bytes.size());
-    const std::size_t got = std::fread(buffer, 1, wanted, handle.get());
-    bytes.insert(bytes.end(), buffer, buffer + got);
-    if (got < wanted) break;
+  std::vector<std::uint8_t> bytes(
+      ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), handle.get());
+  constexpr std::size_t kStep = 64 * 1024;
+  while (got == bytes.size() && got < maxBytes && !std::feof(handle.get()) &&
+         !std::ferror(handle.get())) {
+    bytes.resize(got + std::min(kStep, maxBytes - got));
+    got += std::fread(bytes.data() + got, 1, bytes.size() - got, handle.get());
   }
   if (std::ferror(handle.get())) return std::nullopt;
+  bytes.resize(got);
   return bytes;
 }
 

@@ -25,6 +25,24 @@ constexpr int kLastMarriageWord = 18;
 
 constexpr std::size_t kRefItemImageSize = 21;
 
+// The count word of a part that holds fixed and extra entries.
+template <class Fixed, class Extra>
+std::int16_t storedCount(const Fixed& fixed, const Extra& extra) {
+  return static_cast<std::int16_t>(fixed.size() + extra.size());
+}
+
+template <class Fixed, class Extra, class Visit>
+void forBoth(const Fixed& fixed, const Extra& extra, Visit visit) {
+  for (const auto& entry : fixed) visit(entry);
+  for (const auto& entry : extra) visit(entry);
+}
+
+template <class Fixed, class Extra, class Test>
+bool anyOfBoth(const Fixed& fixed, const Extra& extra, Test test) {
+  return std::any_of(fixed.begin(), fixed.end(), test) ||
+         std::any_of(extra.begin(), extra.end(), test);
+}
+
 // Field codes 2..9: event and whether it is the date (else the place).
 struct EventField {
   int event;
@@ -92,8 +110,7 @@ bool matchesSearch(std::string_view field, std::string_view pattern) {
   return upper.find(pattern) != std::string::npos;
 }
 
-Person::Person(std::int16_t number)
-    : header_(kHeaderCount, 0), texts_(kTextCount), events_(kEventCount) {
+Person::Person(std::int16_t number) {
   header_[kNumberWord] = number;
   header_[kSexWord] = 1;
   header_[kTextCountWord] = kTextCount;
@@ -287,37 +304,56 @@ std::optional<FieldCode> Person::findText(std::string_view pattern,
 
 bool Person::checkMemory() const {
   const auto tooLong = [](const std::string& text) { return text.size() > kMaxTextLength; };
-  if (std::any_of(texts_.begin(), texts_.end(), tooLong)) return true;
-  for (const EventRecord& event : events_) {
-    if (tooLong(event.place()) || tooLong(event.source())) return true;
-    if (event.date().size() > EventRecord::kDateCapacity || event.quality().size() > 1) return true;
+  const auto badEvent = [&](const EventRecord& event) {
+    return tooLong(event.place()) || tooLong(event.source()) ||
+           event.date().size() > EventRecord::kDateCapacity || event.quality().size() > 1;
+  };
+  if (anyOfBoth(texts_, extraTexts_, tooLong) || anyOfBoth(events_, extraEvents_, badEvent)) {
+    return true;
   }
   for (const RefItem& item : refItems_) {
     if (tooLong(item.description) || item.objectName.size() >= RefItem::kObjectNameField)
       return true;
   }
-  return header_[kTextCountWord] != static_cast<int>(texts_.size()) ||
-         header_[kEventCountWord] != static_cast<int>(events_.size()) ||
+  return header_[kTextCountWord] != storedCount(texts_, extraTexts_) ||
+         header_[kEventCountWord] != storedCount(events_, extraEvents_) ||
          refItems_.size() > static_cast<std::size_t>(INT16_MAX);
 }
 
 void Person::writeStored(ByteWriter& out) const {
-  std::vector<std::int16_t> header = header_;
-  header[kRefItemCountWord] = static_cast<std::int16_t>(refItems_.size());
-  header[kTextCountWord] = static_cast<std::int16_t>(texts_.size());
-  header[kEventCountWord] = static_cast<std::int16_t>(events_.size());
-  out.putInt16(static_cast<std::int16_t>(header.size()));
-  for (std::int16_t word : header) out.putInt16(word);
-  for (const EventRecord& event : events_) event.writeImage(out);
-  for (const EventRecord& event : events_) event.writeTexts(out);
-  for (const std::string& text : texts_) writeTextSlot(out, text);
-  for (const std::string& text : texts_) writeTextBytes(out, text);
+  ByteCursor record = out.putSpace(storedSize());
+  const std::int16_t headerCount = storedCount(header_, extraHeader_);
+  ByteCursor header = record.part(2 + 2 * static_cast<std::size_t>(headerCount));
+  header.putInt16(headerCount);
+  // The count words are set from what the person holds just before it is stored.
+  std::array<std::int16_t, kHeaderCount> words = header_;
+  words[kRefItemCountWord] = static_cast<std::int16_t>(refItems_.size());
+  words[kTextCountWord] = storedCount(texts_, extraTexts_);
+  words[kEventCountWord] = storedCount(events_, extraEvents_);
+  for (std::int16_t word : words) header.putInt16(word);
+  for (std::int16_t word : extraHeader_) header.putInt16(word);
+  forBoth(events_, extraEvents_, [&](const EventRecord& event) { event.writeImage(record); });
+  forBoth(events_, extraEvents_, [&](const EventRecord& event) { event.writeTexts(record); });
+  ByteCursor slots = record.part(kTextSlotImageSize * (texts_.size() + extraTexts_.size()));
+  forBoth(texts_, extraTexts_, [&](const std::string& text) { writeTextSlot(slots, text); });
+  forBoth(texts_, extraTexts_, [&](const std::string& text) { writeTextBytes(record, text); });
   for (const RefItem& item : refItems_) {
-    out.putUint8(item.kind);
-    writeTextSlot(out, item.description);
-    out.putFixedText(item.objectName, RefItem::kObjectNameField);
-    writeTextBytes(out, item.description);
+    record.putUint8(item.kind);
+    writeTextSlot(record, item.description);
+    record.putFixedText(item.objectName, RefItem::kObjectNameField);
+    writeTextBytes(record, item.description);
   }
+}
+
+std::size_t Person::storedSize() const {
+  std::size_t size = 2 + 2 * static_cast<std::size_t>(storedCount(header_, extraHeader_));
+  forBoth(events_, extraEvents_, [&](const EventRecord& event) {
+    size += EventRecord::kImageSize + event.storedTextSize();
+  });
+  forBoth(texts_, extraTexts_,
+          [&](const std::string& text) { size += kTextSlotImageSize + storedLength(text); });
+  for (const RefItem& item : refItems_) size += kRefItemImageSize + storedLength(item.description);
+  return size;
 }
 
 namespace {
@@ -332,40 +368,72 @@ int checkedCount(ByteReader& in, std::int16_t word, int minimum, std::size_t rec
   return word;
 }
 
+// The stored form keeps a group's texts behind all of its images (imageSize bytes each,
+// known to be there): reads the images of fixed and extra first, then the texts.
+template <class Record, std::size_t N, class ReadImage, class ReadTexts>
+void readImagesThenTexts(ByteReader& in, std::size_t imageSize, std::array<Record, N>& fixed,
+                         std::vector<Record>& extra, ReadImage readImage, ReadTexts readTexts) {
+  using Image = decltype(readImage(in, fixed[0]));
+  std::array<Image, N> images;
+  std::vector<Image> extraImages(extra.size());
+  in.readFixed(imageSize * (N + extra.size()), [&](ByteReader& part) {
+    for (std::size_t i = 0; i < N; ++i) images[i] = readImage(part, fixed[i]);
+    for (std::size_t i = 0; i < extra.size(); ++i) extraImages[i] = readImage(part, extra[i]);
+  });
+  for (std::size_t i = 0; i < N; ++i) readTexts(fixed[i], images[i]);
+  for (std::size_t i = 0; i < extra.size(); ++i) readTexts(extra[i], extraImages[i]);
+}
+
 }  // namespace
 
 std::optional<Person> Person::readStored(ByteReader& in) {
-  Person person;
+  std::optional<Person> person(std::in_place);
+  if (!person->assignStored(in)) return std::nullopt;
+  return person;
+}
+
+bool Person::assignStored(ByteReader& in) {
+  // Each count is tested against the bytes left, so the fixed images behind it are all
+  // there and are read through readers of their own (see readFixed).
   const int headerCount = checkedCount(in, in.getInt16(), kHeaderCount, 2);
-  person.header_.assign(headerCount, 0);
-  for (std::int16_t& word : person.header_) word = in.getInt16();
-  if (!in.ok()) return std::nullopt;
+  if (!in.ok()) return false;
+  extraHeader_.assign(static_cast<std::size_t>(headerCount - kHeaderCount), 0);
+  in.readFixed(2 * static_cast<std::size_t>(headerCount), [this](ByteReader& header) {
+    for (std::int16_t& word : header_) word = header.getInt16();
+    for (std::int16_t& word : extraHeader_) word = header.getInt16();
+  });
 
   const int eventCount =
-      checkedCount(in, person.header_[kEventCountWord], kEventCount, EventRecord::kImageSize);
-  person.events_.assign(eventCount, EventRecord());
-  std::vector<EventRecord::Image> images;
-  for (EventRecord& event : person.events_) images.push_back(event.readImage(in));
-  for (std::size_t i = 0; i < images.size(); ++i) person.events_[i].readTexts(in, images[i]);
+      checkedCount(in, header_[kEventCountWord], kEventCount, EventRecord::kImageSize);
+  if (!in.ok()) return false;
+  extraEvents_.assign(static_cast<std::size_t>(eventCount - kEventCount), EventRecord());
+  readImagesThenTexts(
+      in, EventRecord::kImageSize, events_, extraEvents_,
+      [](ByteReader& images, EventRecord& event) { return event.readImage(images); },
+      [&](EventRecord& event, const EventRecord::Image& image) { event.readTexts(in, image); });
 
-  const int textCount = checkedCount(in, person.header_[kTextCountWord], kTextCount, 6);
-  std::vector<std::uint16_t> lengths;
-  for (int i = 0; i < textCount; ++i) lengths.push_back(readTextSlot(in));
-  person.texts_.clear();
-  for (std::uint16_t length : lengths) person.texts_.push_back(readTextBytes(in, length));
+  const int textCount = checkedCount(in, header_[kTextCountWord], kTextCount, kTextSlotImageSize);
+  if (!in.ok()) return false;
+  extraTexts_.assign(static_cast<std::size_t>(textCount - kTextCount), std::string());
+  readImagesThenTexts(
+      in, kTextSlotImageSize, texts_, extraTexts_,
+      [](ByteReader& slots, std::string&) { return readTextSlot(slots); },
+      [&](std::string& text, std::uint16_t length) {
+        assignText(text, viewTextBytes(in, length));
+      });
 
-  const int itemCount = checkedCount(in, person.header_[kRefItemCountWord], 0, kRefItemImageSize);
+  const int itemCount = checkedCount(in, header_[kRefItemCountWord], 0, kRefItemImageSize);
+  refItems_.clear();
+  refItems_.reserve(static_cast<std::size_t>(itemCount));
   for (int i = 0; i < itemCount && in.ok(); ++i) {
-    RefItem item;
+    RefItem& item = refItems_.emplace_back();
     item.kind = in.getUint8();
     const std::uint16_t descriptionLength = readTextSlot(in);
-    item.objectName =
-        cutText(in.getFixedText(RefItem::kObjectNameField), RefItem::kObjectNameField - 1);
-    item.description = readTextBytes(in, descriptionLength);
-    person.refItems_.push_back(std::move(item));
+    item.objectName.assign(
+        in.viewFixedText(RefItem::kObjectNameField).substr(0, RefItem::kObjectNameField - 1));
+    item.description.assign(viewTextBytes(in, descriptionLength));
   }
-  if (!in.ok()) return std::nullopt;
-  return person;
+  return in.ok();
 }
 
 }  // namespace kinvela

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -135,16 +137,27 @@ class Person {
 
   // The stored form (the data after the type word 1000).
   void writeStored(ByteWriter& out) const;
+  // The bytes writeStored appends.
+  std::size_t storedSize() const;
   // nullopt when the bytes end early or a count does not fit them (the reader is then
   // failed at that place).
   static std::optional<Person> readStored(ByteReader& in);
+  // The same into this person, so a list reads straight into the record it keeps: every
+  // stored part is replaced (the transient fields stay). false as above; the person then
+  // holds part of the record and is to be thrown away.
+  bool assignStored(ByteReader& in);
 
  private:
   static constexpr int kFirstMarriageWord = 13;
 
-  std::vector<std::int16_t> header_;  // at least kHeaderCount words
-  std::vector<std::string> texts_;    // at least kTextCount slots
-  std::vector<EventRecord> events_;   // at least kEventCount events
+  std::array<std::int16_t, kHeaderCount> header_{};
+  std::array<std::string, kTextCount> texts_;
+  std::array<EventRecord, kEventCount> events_;
+  // Words, slots and events a file held beyond the counts above: never used, but kept and
+  // stored again, as the reader follows the counts it finds.
+  std::vector<std::int16_t> extraHeader_;
+  std::vector<std::string> extraTexts_;
+  std::vector<EventRecord> extraEvents_;
   std::vector<RefItem> refItems_;
 };
 

@@ -44,6 +44,9 @@ class RecordList {
     entries_.push_back(std::move(entry));
     return true;
   }
+  // Room for count entries in memory, so a reader that knows how many follow appends
+  // without moving the list; the capacity of the stored form is not touched.
+  void reserveEntries(int count) { entries_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   // Puts entry at position; false when the position is out of range.
   bool replace(int position, std::unique_ptr<Record> entry) {
     if (position < 0 || position >= count()) return false;

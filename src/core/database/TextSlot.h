@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,23 +14,54 @@ namespace kinvela {
 // that counts the terminating zero (0 = no text), so a text holds at most 65534 bytes.
 constexpr std::size_t kMaxTextLength = 65534;
 
+// The stored slot image: the length and 4 reference bytes that mean nothing in a file.
+constexpr std::size_t kTextSlotImageSize = 6;
+
 // text cut to at most capacity bytes.
 std::string cutText(std::string_view text, std::size_t capacity = kMaxTextLength);
 
 // 0 for an empty text, else its bytes (cut to kMaxTextLength) plus the terminating zero.
-std::uint16_t storedLength(std::string_view text);
+inline std::uint16_t storedLength(std::string_view text) {
+  if (text.empty()) return 0;
+  return static_cast<std::uint16_t>(std::min(text.size(), kMaxTextLength) + 1);
+}
 
-// The 6-byte slot image: the length and 4 reference bytes that mean nothing in a file.
+// The slot image of text (its length, then zeros for the reference bytes).
 void writeTextSlot(ByteWriter& out, std::string_view text);
+inline void writeTextSlot(ByteCursor& out, std::string_view text) {
+  out.putUint16(storedLength(text));
+  out.putZeros(kTextSlotImageSize - 2);
+}
 
-// The text's bytes and its terminating zero; nothing for an empty text.
+// The text's bytes and its terminating zero (storedLength bytes); nothing for an empty text.
 void writeTextBytes(ByteWriter& out, std::string_view text);
+inline void writeTextBytes(ByteCursor& out, std::string_view text) {
+  const std::uint16_t length = storedLength(text);
+  if (length != 0) out.putFixedText(text, length);  // the zero-filled field ends the text
+}
 
 // A slot image: its length (the reference bytes are skipped).
-std::uint16_t readTextSlot(ByteReader& in);
+inline std::uint16_t readTextSlot(ByteReader& in) {
+  const std::uint16_t length = in.getUint16();
+  in.skip(kTextSlotImageSize - 2);
+  return length;
+}
 
 // length stored bytes; the text is the part before the first zero.
 std::string readTextBytes(ByteReader& in, std::uint16_t length);
+// The same text as a view into the reader's bytes, for a reader that copies it once.
+inline std::string_view viewTextBytes(ByteReader& in, std::uint16_t length) {
+  return beforeZero(in.viewBytes(length));
+}
+
+// to := from; an empty text is cleared in place, which most slots of a record are.
+inline void assignText(std::string& to, std::string_view from) {
+  if (from.empty()) {
+    to.clear();
+  } else {
+    to.assign(from);
+  }
+}
 
 // old text, CR LF, and the added text; just the added text when old is empty.
 std::string appendLine(std::string_view old, std::string_view added);

@@ -123,6 +123,24 @@ TEST(FamilyStoredForm, AFilledFamilySurvivesTheRoundTripFieldByField) {
   EXPECT_EQ(stored(*read), bytes);
 }
 
+TEST(FamilyStoredForm, StoredSizeIsWhatWriteStoredAppends) {
+  for (const Family& family : {Family(0), Family(4), filledFamily()}) {
+    SCOPED_TRACE(family.number());
+    EXPECT_EQ(family.storedSize(), stored(family).size());
+  }
+}
+
+TEST(FamilyStoredForm, AssignStoredReplacesEveryStoredPartOfAUsedFamily) {
+  Family family = filledFamily();
+  family.visited = true;
+  const std::vector<std::uint8_t> bytes = stored(Family(4));
+  ByteReader in{std::span<const std::uint8_t>(bytes)};
+  ASSERT_TRUE(family.assignStored(in));
+  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(stored(family), bytes);
+  EXPECT_TRUE(family.visited);  // transient, not stored
+}
+
 TEST(FamilyStoredForm, EveryTruncationFailsCleanly) {
   const std::vector<std::uint8_t> bytes = stored(filledFamily());
   for (std::size_t length = 0; length < bytes.size(); ++length) {

@@ -299,6 +299,69 @@ TEST(PersonStoredForm, TheReaderFollowsLargerCountsAndKeepsWhatItFound) {
   EXPECT_EQ(stored(*read), bytes);
 }
 
+// A new person 6 stored with one more header word, a fifth event (place "Ribe") and an
+// eleventh text slot ("ab").
+std::vector<std::uint8_t> storedWithExtras() {
+  std::vector<std::uint8_t> bytes = stored(Person(6));
+  putWord(bytes, 0, 21);
+  bytes.insert(bytes.begin() + 42, {0x21, 0x43});
+  putWord(bytes, headerWordOffset(8), 5);
+  const std::size_t imagesEnd = 2 + 42 + 4 * EventRecord::kImageSize;
+  std::vector<std::uint8_t> image(EventRecord::kImageSize, 0);
+  image[0] = '1';
+  image[16] = '3';
+  image[18] = 5;  // place length, its zero included
+  bytes.insert(bytes.begin() + imagesEnd, image.begin(), image.end());
+  const std::size_t imageTextsAt = imagesEnd + EventRecord::kImageSize;
+  bytes.insert(bytes.begin() + imageTextsAt, {'R', 'i', 'b', 'e', 0});
+  putWord(bytes, headerWordOffset(3), 11);
+  const std::size_t slotsEnd = imageTextsAt + 5 + 60;
+  bytes.insert(bytes.begin() + slotsEnd, {3, 0, 0, 0, 0, 0});
+  bytes.insert(bytes.end(), {'a', 'b', 0});
+  return bytes;
+}
+
+TEST(PersonStoredForm, TheReaderFollowsAnExtraEventAndSlotWithTheirTextsAndWritesThemBack) {
+  const std::vector<std::uint8_t> bytes = storedWithExtras();
+  ByteReader in{std::span<const std::uint8_t>(bytes)};
+  const std::optional<Person> read = Person::readStored(in);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(read->number(), 6);
+  EXPECT_EQ(read->event(5), nullptr);  // kept for the file, not part of the record's events
+  EXPECT_FALSE(read->checkMemory());
+  EXPECT_EQ(stored(*read), bytes);
+}
+
+TEST(PersonStoredForm, StoredSizeIsWhatWriteStoredAppends) {
+  const std::vector<std::uint8_t> extra = storedWithExtras();
+  ByteReader in{std::span<const std::uint8_t>(extra)};
+  const std::optional<Person> withExtras = Person::readStored(in);
+  ASSERT_TRUE(withExtras.has_value());
+  Person longText(2);
+  longText.setTextSlot(Person::kNotesSlot, std::string(70000, 'x'));  // cut to 65534
+  const Person persons[] = {Person(0), Person(3), filledPerson(), *withExtras, longText};
+  for (const Person& person : persons) {
+    SCOPED_TRACE(person.number());
+    EXPECT_EQ(person.storedSize(), stored(person).size());
+  }
+}
+
+TEST(PersonStoredForm, AssignStoredReplacesEveryStoredPartOfAUsedPerson) {
+  Person person = filledPerson();
+  person.ancestorNumber = 17;
+  const std::vector<std::uint8_t> extra = storedWithExtras();
+  const std::vector<std::uint8_t> plain = stored(Person(2));
+  for (const std::vector<std::uint8_t>* bytes : {&extra, &plain}) {
+    ByteReader in{std::span<const std::uint8_t>(*bytes)};
+    ASSERT_TRUE(person.assignStored(in));
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(stored(person), *bytes);  // nothing of the earlier record is left
+  }
+  EXPECT_EQ(person.refItemCount(), 0);
+  EXPECT_EQ(person.ancestorNumber, 17);  // transient, not stored
+}
+
 TEST(PersonStoredForm, EveryTruncationFailsCleanly) {
   const std::vector<std::uint8_t> bytes = stored(filledPerson());
   for (std::size_t length = 0; length < bytes.size(); ++length) {
