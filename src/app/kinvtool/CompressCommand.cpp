@@ -2,15 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/kinvtool/Commands.h"
-#include "core/installer/ReplaceFile.h"
+#include "core/database/FileBytes.h"
 #include "core/installer/Szdd.h"
 
 namespace kinvela::tool {
@@ -19,18 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::vector<std::uint8_t>> readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 bool writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-  return replaceFile(file,
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return !replaceFile(file, bytes);
 }
 
 int fail(const std::string& message) {
@@ -57,7 +45,7 @@ int runCompress(int argc, char** argv) {
     std::fputs("usage: kinvtool compress IN OUT\n", stderr);
     return 2;
   }
-  const auto original = readWhole(argv[2]);
+  const auto original = readFileBytes(argv[2]);
   if (!original) return fail(std::string(argv[2]) + ": cannot be read");
   if (!writeWhole(argv[3], compressSzdd(*original, replacedCharacter(argv[2], argv[3])))) {
     return fail(std::string(argv[3]) + ": cannot be written");
@@ -70,7 +58,7 @@ int runExpand(int argc, char** argv) {
     std::fputs("usage: kinvtool expand IN OUT\n", stderr);
     return 2;
   }
-  const auto stored = readWhole(argv[2]);
+  const auto stored = readFileBytes(argv[2]);
   if (!stored) return fail(std::string(argv[2]) + ": cannot be read");
   const SzddExpansion expansion = expandSzdd(*stored);
   if (!expansion.ok()) {

@@ -1,21 +1,16 @@
 #include "core/installer/ReplaceFile.h"
 
-#include <fstream>
+#include <cstdint>
+#include <span>
 #include <system_error>
+
+#include "core/database/FileBytes.h"
 
 namespace kinvela {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool writeWhole(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
-}
 
 // The run bit wherever the file may be read, as `chmod +x` gives it.
 bool makeRunnable(const fs::path& path) {
@@ -34,15 +29,10 @@ bool makeRunnable(const fs::path& path) {
 }  // namespace
 
 bool replaceFile(const fs::path& target, std::string_view bytes, bool runnable) {
-  const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".part");
-  std::error_code ec;
-  const bool written = writeWhole(temporary, bytes) && (!runnable || makeRunnable(temporary));
-  if (written) fs::rename(temporary, target, ec);
-  if (!written || ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size());
+  if (replaceFile(target, data)) return false;
+  return !runnable || makeRunnable(target);
 }
 
 }  // namespace kinvela

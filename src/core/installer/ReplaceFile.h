@@ -5,9 +5,9 @@
 
 namespace kinvela {
 
-// Writes `bytes` to a temporary file beside `target`, gives it the run bit when asked,
-// then renames it over `target`: the old file stays whole until the new one is complete.
-// On failure nothing is left behind and false is returned.
+// The program files' safe replacement (see core/database/FileBytes.h: a temporary file
+// beside target, renamed over it once complete) for installed files, which may also need
+// the run bit. False when target could not be replaced; the old file then stays whole.
 bool replaceFile(const std::filesystem::path& target, std::string_view bytes,
                  bool runnable = false);
 
