@@ -158,9 +158,8 @@ std::string directoryEntry(std::string_view group) {
 
 std::string menuFile(std::string_view group) {
   const std::string id = fileId(group);
-  return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-         "<Menu>\n"
+  // Menu readers parse these without validating, so no document type is needed.
+  return "<Menu>\n"
          "  <Name>Applications</Name>\n"
          "  <Menu>\n"
          "    <Name>" +
