@@ -79,7 +79,7 @@ class MainWinDialogTest : public ::testing::Test {
   std::optional<MainWinDialog> dialog_;
 };
 
-TEST_F(MainWinDialogTest, ShowsTheDialogAsSpecified) {
+TEST_F(MainWinDialogTest, ShowsItsTextsEditAndButtons) {
   MainWinDialog& dialog = open();
   EXPECT_EQ(dialog.windowTitle(), "Installation of Kinvela");
   auto* edit = qobject_cast<QLineEdit*>(dialog.control(103));
