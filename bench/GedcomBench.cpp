@@ -1,19 +1,21 @@
 // GEDCOM export and import of the full-size generated database, beside their floors: a
 // plain buffered write of the same bytes, and reading the same file three times (the
-// importer's three passes) with plain buffered reads.
+// importer's three passes) with plain buffered reads. Beside them the parts that lie with
+// the database: replacing a file safely, and making the records an import makes.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "bench/DatabaseGenerator.h"
+#include "core/database/FileBytes.h"
 #include "core/gedcom/GedcomExport.h"
 #include "core/gedcom/GedcomImport.h"
 
@@ -33,7 +35,6 @@ struct FullSizeGedcom {
   fs::path copy = fs::temp_directory_path() / "kinvela_gedcom_bench_copy.ged";
   fs::path plainCopy = fs::temp_directory_path() / "kinvela_gedcom_bench_plain.ged";
   std::string text;
-  std::vector<std::string_view> lines;  // of text, each with its CR LF
 
   FullSizeGedcom() {
     profile.userFieldTag = {3, 0, 0};  // the generator's user field 1 is a religion
@@ -41,11 +42,6 @@ struct FullSizeGedcom {
     writeGedcom(file.string(), *set, profile, kToday);
     std::ifstream in(file, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = std::min(text.find('\n', start) + 1, text.size());
-      lines.emplace_back(text.data() + start, end - start);
-      start = end;
-    }
   }
   ~FullSizeGedcom() {
     std::error_code ec;
@@ -85,13 +81,6 @@ void plainWrite(const fs::path& file, const std::string& text) {
   benchmark::DoNotOptimize(put);
 }
 
-// The same bytes written a line at a time, as a text writer puts them out.
-void lineByLineWrite(const fs::path& file, const std::vector<std::string_view>& lines) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  for (const std::string_view line : lines) std::fwrite(line.data(), 1, line.size(), out);
-  std::fclose(out);
-}
-
 std::size_t threeReads(const fs::path& file, std::vector<char>& buffer) {
   std::FILE* in = std::fopen(file.c_str(), "rb");
   std::size_t total = 0;
@@ -103,16 +92,6 @@ std::size_t threeReads(const fs::path& file, std::vector<char>& buffer) {
   return total;
 }
 
-std::size_t threeLineByLineReads(const fs::path& file) {
-  std::size_t total = 0;
-  for (int pass = 0; pass < 3; ++pass) {
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) total += line.size();
-  }
-  return total;
-}
-
 // Its floor: the same bytes written through a buffered file.
 void BM_PlainBufferedWrite(benchmark::State& state) {
   FullSizeGedcom& g = fullSize();
@@ -121,12 +100,18 @@ void BM_PlainBufferedWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMillisecond);
 
-void BM_LineByLineWrite(benchmark::State& state) {
+// The database's part of the export: the same bytes put in place of the file as the
+// export does it, through a new file that then replaces the old one.
+void BM_ReplaceFileWrite(benchmark::State& state) {
   FullSizeGedcom& g = fullSize();
-  for (auto _ : state) lineByLineWrite(g.plainCopy, g.lines);
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(g.text.data()),
+                                            g.text.size());
+  for (auto _ : state) {
+    if (replaceFile(g.plainCopy, bytes)) state.SkipWithError("cannot write");
+  }
   setBytes(state);
 }
-BENCHMARK(BM_LineByLineWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceFileWrite)->Unit(benchmark::kMillisecond);
 
 // The share of the text: the export made in memory only.
 void BM_GedcomText(benchmark::State& state) {
@@ -165,13 +150,31 @@ void BM_ThreeBufferedReads(benchmark::State& state) {
 }
 BENCHMARK(BM_ThreeBufferedReads)->Unit(benchmark::kMillisecond);
 
-// The same three reads line by line, as a text reader would take them.
-void BM_ThreeLineByLineReads(benchmark::State& state) {
+// The database's part of the import: the persons and families it makes, here copied
+// from the generated ones, which hold the same texts. No import can make them for less.
+void BM_RecordsOfTheImport(benchmark::State& state) {
   FullSizeGedcom& g = fullSize();
-  for (auto _ : state) benchmark::DoNotOptimize(threeLineByLineReads(g.file));
-  setBytes(state, 3);
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<Person>> persons;
+    std::vector<std::unique_ptr<Family>> families;
+    persons.reserve(static_cast<std::size_t>(g.database.persons.count()));
+    families.reserve(static_cast<std::size_t>(g.database.families.count()));
+    for (const auto& person : g.database.persons) {
+      if (person) persons.push_back(std::make_unique<Person>(*person));
+    }
+    for (const auto& family : g.database.families) {
+      if (family) families.push_back(std::make_unique<Family>(*family));
+    }
+    benchmark::DoNotOptimize(persons.data());
+    benchmark::DoNotOptimize(families.data());
+    state.PauseTiming();
+    persons.clear();
+    families.clear();
+    state.ResumeTiming();
+  }
+  setBytes(state);
 }
-BENCHMARK(BM_ThreeLineByLineReads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsOfTheImport)->Unit(benchmark::kMillisecond);
 
 // The database imported from the full-size file; freeing it is not timed.
 std::unique_ptr<Database> importedFullSize() {
@@ -216,18 +219,6 @@ void BM_ExportAgainstPlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportAgainstPlainWrite)->Unit(benchmark::kMillisecond);
 
-void BM_ExportAgainstLineByLineWrite(benchmark::State& state) {
-  FullSizeGedcom& g = fullSize();
-  timeInTurn(
-      state,
-      [&] {
-        const auto set = collectExportSet(g.database, kIncludeAllPersons, nullptr);
-        if (writeGedcom(g.copy.string(), *set, g.profile, kToday)) state.SkipWithError("cannot write");
-      },
-      [&] { lineByLineWrite(g.plainCopy, g.lines); }, [] {});
-}
-BENCHMARK(BM_ExportAgainstLineByLineWrite)->Unit(benchmark::kMillisecond);
-
 void BM_ImportAgainstThreeReads(benchmark::State& state) {
   FullSizeGedcom& g = fullSize();
   std::vector<char> buffer(1 << 16);
@@ -237,15 +228,6 @@ void BM_ImportAgainstThreeReads(benchmark::State& state) {
       [&] { benchmark::DoNotOptimize(threeReads(g.file, buffer)); }, [&] { database.reset(); });
 }
 BENCHMARK(BM_ImportAgainstThreeReads)->Unit(benchmark::kMillisecond);
-
-void BM_ImportAgainstThreeLineByLineReads(benchmark::State& state) {
-  FullSizeGedcom& g = fullSize();
-  std::unique_ptr<Database> database;
-  timeInTurn(
-      state, [&] { database = importedFullSize(); },
-      [&] { benchmark::DoNotOptimize(threeLineByLineReads(g.file)); }, [&] { database.reset(); });
-}
-BENCHMARK(BM_ImportAgainstThreeLineByLineReads)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

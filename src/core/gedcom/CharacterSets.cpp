@@ -1,6 +1,8 @@
 #include "core/gedcom/CharacterSets.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/text/Windows1252.h"
 
@@ -78,13 +80,18 @@ bool isCombining(char32_t cp) {
   return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0xFE20 && cp <= 0xFE2F);
 }
 
-// Collects Windows-1252 output and counts what it cannot hold.
+// Collects Windows-1252 output in text and counts what it cannot hold.
 class Output {
  public:
-  Output(std::size_t size, int* unrepresentable) : lost_(unrepresentable) { text_.reserve(size); }
+  Output(std::string& text, std::size_t size, int* unrepresentable)
+      : text_(text), lost_(unrepresentable) {
+    text_.clear();
+    text_.reserve(size);
+  }
 
   void put(char32_t cp) {
-    const int byte = unicodeToWindows1252(cp);
+    // ASCII, most of even a value that needs converting, is the same in Windows-1252.
+    const int byte = cp < 0x80 ? static_cast<int>(cp) : unicodeToWindows1252(cp);
     if (byte < 0) {
       lose();
     } else {
@@ -96,22 +103,20 @@ class Output {
     text_ += '?';
     if (lost_) ++*lost_;
   }
-  std::string take() { return std::move(text_); }
 
  private:
-  std::string text_;
+  std::string& text_;
   int* lost_;
 };
 
-std::string cp850ToWindows1252(std::string_view text, int* unrepresentable) {
-  Output out(text.size(), unrepresentable);
+void cp850ToWindows1252(std::string_view text, std::string& converted, int* unrepresentable) {
+  Output out(converted, text.size(), unrepresentable);
   for (const char c : text) out.put(cp850ToUnicode(static_cast<unsigned char>(c)));
-  return out.take();
 }
 
 // ANSEL puts a letter's diacritics before it: gather them, then compose with the letter.
-std::string anselToWindows1252(std::string_view text, int* unrepresentable) {
-  Output out(text.size(), unrepresentable);
+void anselToWindows1252(std::string_view text, std::string& converted, int* unrepresentable) {
+  Output out(converted, text.size(), unrepresentable);
   int markCount = 0;
   char32_t firstMark = 0;
   for (const char c : text) {
@@ -133,7 +138,6 @@ std::string anselToWindows1252(std::string_view text, int* unrepresentable) {
     markCount = 0;
   }
   if (markCount > 0) out.lose();
-  return out.take();
 }
 
 // A combining mark after an already converted letter: compose it in place, or turn the
@@ -155,8 +159,8 @@ void applyMark(std::string& out, char32_t mark, int& lost) {
 }
 
 // UTF-8, with combining marks (decomposed letters, as some programs write them) composed.
-std::string utf8TextToWindows1252(std::string_view text, int* unrepresentable) {
-  std::string out;
+void utf8TextToWindows1252(std::string_view text, std::string& out, int* unrepresentable) {
+  out.clear();
   int lost = 0;
   std::size_t segment = 0;
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -172,7 +176,6 @@ std::string utf8TextToWindows1252(std::string_view text, int* unrepresentable) {
   }
   out += utf8ToWindows1252(text.substr(segment), &lost);
   if (unrepresentable) *unrepresentable += lost;
-  return out;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -198,22 +201,50 @@ GedcomCharset charsetNamed(std::string_view value) {
   return GedcomCharset::ansi;
 }
 
+bool isPlainAscii(std::string_view text) {
+  // Eight bytes at a time: a byte of 0 borrows and one of 128 or more has its high bit, and
+  // either leaves a high bit set in word | (word - ones).
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if (((word | (word - kOnes)) & kHighs) != 0) return false;
+  }
+  for (; p < end; ++p) {
+    if (static_cast<unsigned char>(*p) - 1u >= 0x7Fu) return false;
+  }
+  return true;
+}
+
 char32_t cp850ToUnicode(unsigned char byte) {
   return byte < 0x80 ? byte : kCp850[byte - 0x80];
 }
 
 std::string toWindows1252(GedcomCharset charset, std::string_view text, int* unrepresentable) {
+  std::string out;
+  toWindows1252(charset, text, out, unrepresentable);
+  return out;
+}
+
+void toWindows1252(GedcomCharset charset, std::string_view text, std::string& out,
+                   int* unrepresentable) {
+  if (charset == GedcomCharset::ansi || isPlainAscii(text)) {
+    out.assign(text);
+    return;
+  }
   switch (charset) {
     case GedcomCharset::ibmpc:
-      return cp850ToWindows1252(text, unrepresentable);
+      return cp850ToWindows1252(text, out, unrepresentable);
     case GedcomCharset::utf8:
-      return utf8TextToWindows1252(text, unrepresentable);
+      return utf8TextToWindows1252(text, out, unrepresentable);
     case GedcomCharset::ansel:
-      return anselToWindows1252(text, unrepresentable);
+      return anselToWindows1252(text, out, unrepresentable);
     case GedcomCharset::ansi:
       break;
   }
-  return std::string(text);
 }
 
 }  // namespace kinvela

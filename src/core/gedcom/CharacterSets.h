@@ -21,10 +21,18 @@ GedcomCharset charsetNamed(std::string_view value);
 // The Unicode code point of one code-page-850 byte.
 char32_t cp850ToUnicode(unsigned char byte);
 
+// true when text is the same in every set: bytes 1..127 only (ANSEL has no character 0).
+// Most values of most files are, and need no conversion.
+bool isPlainAscii(std::string_view text);
+
 // text in the given set as Windows-1252. A character Windows-1252 cannot hold (a letter
 // with a diacritic it has no precomposed form for counts as one character together with
 // its diacritics) becomes '?' and adds one to *unrepresentable when given.
 std::string toWindows1252(GedcomCharset charset, std::string_view text,
                           int* unrepresentable = nullptr);
+// The same into out, which it replaces, for a caller that converts value after value in
+// one buffer.
+void toWindows1252(GedcomCharset charset, std::string_view text, std::string& out,
+                   int* unrepresentable = nullptr);
 
 }  // namespace kinvela

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/gedcom/GedcomLines.h"
@@ -51,21 +54,103 @@ constexpr SetCode kSetDivorceDate = 35;
 // GEDCOM meanings of the user fields.
 constexpr std::int16_t kCauseOfDeath = 1;
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const {
-    return std::hash<std::string_view>{}(name);
+// Cross-reference names to the position (1-based) of their record in the file; the first
+// record of a name keeps it. Open addressing over names that outlive the table, kept at
+// most half full, so a lookup seldom looks at more than one slot of 16 bytes.
+class NameTable {
+ public:
+  explicit NameTable(int names)
+      : slots_(std::bit_ceil(2 * static_cast<std::size_t>(std::max(names, 0)) + 2)),
+        mask_(slots_.size() - 1) {}
+
+  // At most as many names as the table was made for.
+  void add(std::string_view name, int position) {
+    for (std::size_t i = hashOf(name) & mask_;; i = (i + 1) & mask_) {
+      Slot& slot = slots_[i];
+      if (slot.position == 0) {
+        slot = {name.data(), static_cast<std::uint32_t>(name.size()), position};
+        return;
+      }
+      if (slot.holds(name)) return;
+    }
   }
+  // The position of name's record, 0 for a name no record has.
+  int find(std::string_view name) const {
+    for (std::size_t i = hashOf(name) & mask_;; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.position == 0 || slot.holds(name)) return slot.position;
+    }
+  }
+
+ private:
+  // A name is part of a line, so its length fits the 32 bits.
+  struct Slot {
+    const char* name = nullptr;
+    std::uint32_t length = 0;
+    std::int32_t position = 0;  // 0: empty
+
+    bool holds(std::string_view other) const {
+      return length == other.size() && std::string_view(name, length) == other;
+    }
+  };
+
+  // The bytes taken eight at a time, each word mixed in with a multiplication.
+  static std::size_t hashOf(std::string_view name) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = name.size();
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, name.data() + at, sizeof word);
+      hash = (hash ^ word) * kMix;
+    }
+    std::uint64_t tail = 0;
+    for (std::size_t i = at; i < name.size(); ++i) {
+      tail |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i - at));
+    }
+    hash = (hash ^ tail) * kMix;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_;
 };
 
-// Cross-reference names to the position (1-based) of their record in the file; the first
-// record of a name keeps it.
-using NameTable = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-
 int lookUp(const NameTable& table, std::string_view name, int base) {
-  const auto it = table.find(name);
-  return it == table.end() ? 0 : base + it->second;
+  const int position = table.find(name);
+  return position == 0 ? 0 : base + position;
 }
+
+// The INDI and FAM records in file order with their cross-reference names, as pass 1 finds
+// them and pass 2 gives them their positions.
+class RecordNames {
+ public:
+  void add(bool isPerson, bool hasName, std::string_view name) {
+    text_.append(name);
+    records_.push_back({isPerson, hasName, name.size()});
+  }
+  // Tables whose views point into this, which must outlive them.
+  void learn(NameTable& persons, NameTable& families) const {
+    int personsNamed = 0;
+    int familiesNamed = 0;
+    std::size_t start = 0;
+    for (const Record& record : records_) {
+      const int k = ++(record.isPerson ? personsNamed : familiesNamed);
+      const std::string_view name(text_.data() + start, record.length);
+      start += record.length;
+      if (record.hasName) (record.isPerson ? persons : families).add(name, k);
+    }
+  }
+
+ private:
+  struct Record {
+    bool isPerson;
+    bool hasName;
+    std::size_t length;
+  };
+  std::string text_;  // the names one after another
+  std::vector<Record> records_;
+};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -74,8 +159,8 @@ bool isBlank(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == '\x1A'; });
 }
 
-// Passes 1 and 2 look only at the level-0 lines that begin an INDI or FAM record, and at
-// the lines of the header (for its character set).
+// Pass 1 looks only at the level-0 lines that begin an INDI or FAM record, and at the
+// lines of the header (for its character set).
 template <class VisitRecord, class VisitHeader>
 bool forEachRecordLine(GedcomLineReader& reader, VisitRecord visitRecord,
                        VisitHeader visitHeader) {
@@ -114,24 +199,23 @@ int eventOf(GedcomTag context) {
 // The slashes around the surname part: "Hans Peter/Jensen/" and "Hans Peter /Jensen/" both
 // give "Hans Peter Jensen". A "/" becomes a space, except beside a space or at an end of
 // the name, where it would double the space; "_" becomes a space. Trailing spaces go, but
-// the first character always stays.
-std::string importedName(std::string_view value) {
-  std::string name;
-  name.reserve(value.size());
+// the first character always stays. Into name, whose room is kept from line to line.
+void importedName(std::string_view value, std::string& name) {
+  name.resize(value.size());  // never longer than the value
+  char* const first = name.data();
+  char* end = first;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
     if (c == '_') {
-      name += ' ';
+      *end++ = ' ';
     } else if (c != '/') {
-      name += c;
-    } else if (!name.empty() && name.back() != ' ' && i + 1 < value.size() && value[i + 1] != ' ') {
-      name += ' ';
+      *end++ = c;
+    } else if (end != first && end[-1] != ' ' && i + 1 < value.size() && value[i + 1] != ' ') {
+      *end++ = ' ';
     }
   }
-  std::size_t end = name.size();
-  while (end > 1 && name[end - 1] == ' ') --end;
-  name.resize(end);
-  return name;
+  while (end - first > 1 && end[-1] == ' ') --end;
+  name.resize(static_cast<std::size_t>(end - first));
 }
 
 std::int16_t number16(int n) { return static_cast<std::int16_t>(n); }
@@ -206,6 +290,7 @@ class RecordFiller {
   Person* person_ = nullptr;
   Family* family_ = nullptr;
   std::string converted_;
+  std::string name_;
   int lost_ = 0;
 };
 
@@ -241,13 +326,22 @@ bool RecordFiller::interpret(const GedcomLine& line) {
   }
 }
 
+// The k-th record of a kind (1-based), made when its first line is read, so it is still
+// in the cache while the lines after fill it; nullptr beyond the count of pass 1.
+template <class Record>
+Record* madeRecord(std::vector<std::unique_ptr<Record>>& records, int k) {
+  if (k > static_cast<int>(records.size())) return nullptr;
+  std::unique_ptr<Record>& record = records[k - 1];
+  record = std::make_unique<Record>(0);
+  return record.get();
+}
+
 // The k-th INDI record of the file is the k-th new person, whatever its name says, so two
 // records that share a name stay two persons.
 bool RecordFiller::startPerson() {
   ++personsSeen_;
   family_ = nullptr;
-  person_ = personsSeen_ <= static_cast<int>(persons_.size()) ? persons_[personsSeen_ - 1].get()
-                                                               : nullptr;
+  person_ = madeRecord(persons_, personsSeen_);
   recordDone();
   return person_ && person_->setField(kSetNumber, number16(tables_.personBase + personsSeen_));
 }
@@ -255,9 +349,7 @@ bool RecordFiller::startPerson() {
 bool RecordFiller::startFamily() {
   ++familiesSeen_;
   person_ = nullptr;
-  family_ = familiesSeen_ <= static_cast<int>(families_.size())
-                ? families_[familiesSeen_ - 1].get()
-                : nullptr;
+  family_ = madeRecord(families_, familiesSeen_);
   recordDone();
   return family_ &&
          family_->setField(kSetFamilyNumber, number16(tables_.familyBase + familiesSeen_));
@@ -274,7 +366,8 @@ bool RecordFiller::personLine(const GedcomLine& line) {
   switch (line.tag) {
     case GedcomTag::name:
       if (line.hasPointer) return false;
-      return person.setField(kSetName, importedName(value(line)));
+      importedName(value(line), name_);
+      return person.setField(kSetName, name_);
     case GedcomTag::occu: return setText(person, kSetOccupation, line);
     case GedcomTag::sex: {
       const std::string_view sex = value(line);
@@ -384,8 +477,8 @@ void RecordFiller::remember(int level, GedcomTag tag, bool handled) {
 }
 
 std::string_view RecordFiller::value(const GedcomLine& line) {
-  if (charset_ == GedcomCharset::ansi) return line.value;
-  converted_ = toWindows1252(charset_, line.value, &lost_);
+  if (charset_ == GedcomCharset::ansi || isPlainAscii(line.value)) return line.value;
+  toWindows1252(charset_, line.value, converted_, &lost_);
   return converted_;
 }
 
@@ -474,8 +567,15 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   // The whole file is in the set its header names, also the header lines before CHAR.
   GedcomCharset charset = GedcomCharset::ansi;
   bool charsetNamedYet = false;
+  // The records' names are kept for pass 2, which then need not read the file again.
+  RecordNames names;
   const bool counted = forEachRecordLine(
-      reader, [&](const GedcomLine& line) { ++(line.tag == GedcomTag::indi ? personCount : familyCount); },
+      reader,
+      [&](const GedcomLine& line) {
+        const bool isPerson = line.tag == GedcomTag::indi;
+        ++(isPerson ? personCount : familyCount);
+        names.add(isPerson, line.hasXref, line.xref);
+      },
       [&](const GedcomLine& line) {
         if (line.tag != GedcomTag::charset || charsetNamedYet) return;
         charset = charsetNamed(line.value);
@@ -493,26 +593,12 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   }
   if (progress) progress(0, personCount + familyCount);
 
-  NameTable personIds;
-  NameTable familyIds;
-  personIds.reserve(static_cast<std::size_t>(personCount));
-  familyIds.reserve(static_cast<std::size_t>(familyCount));
-  int personsNamed = 0;
-  int familiesNamed = 0;
-  const bool named = forEachRecordLine(
-      reader,
-      [&](const GedcomLine& line) {
-        const bool isPerson = line.tag == GedcomTag::indi;
-        const int k = ++(isPerson ? personsNamed : familiesNamed);
-        if (line.hasXref) (isPerson ? personIds : familyIds).try_emplace(std::string(line.xref), k);
-      },
-      [](const GedcomLine&) {});
-  if (!named) return failed(ImportFailure::Kind::cannotRead);
+  NameTable personIds(personCount);
+  NameTable familyIds(familyCount);
+  names.learn(personIds, familyIds);
 
   std::vector<std::unique_ptr<Person>> persons(static_cast<std::size_t>(personCount));
-  for (auto& person : persons) person = std::make_unique<Person>(0);
   std::vector<std::unique_ptr<Family>> families(static_cast<std::size_t>(familyCount));
-  for (auto& family : families) family = std::make_unique<Family>(0);
 
   ImportOutcome outcome;
   ImportResult& result = outcome.result;
@@ -526,6 +612,13 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   std::string_view text;
   while (reader.next(text)) filler.take(text, reader.cut());
   if (reader.failed()) return failed(ImportFailure::Kind::cannotRead);
+  // Records pass 3 did not come to (the file was shortened meanwhile) stay new and empty.
+  for (auto& person : persons) {
+    if (!person) person = std::make_unique<Person>(0);
+  }
+  for (auto& family : families) {
+    if (!family) family = std::make_unique<Family>(0);
+  }
 
   if (options.createNewDatabase) {
     database.persons.clear();

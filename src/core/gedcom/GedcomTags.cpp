@@ -1,7 +1,7 @@
 #include "core/gedcom/GedcomTags.h"
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace kinvela {
 
@@ -15,42 +15,66 @@ constexpr std::array<std::string_view, 38> kTags = {
     "PHON", "TITL", "CAUS", "SSN",  "EDUC", "NATI", "RELI", "DIV",
 };
 
-// Every known tag has at most four letters: pack them and the length into one word.
+// Every known tag has three or four letters: put them and the length in one word, the
+// first two and the last two letters (so a middle one twice in a tag of three). Known tags
+// are capitals only, and clearing bit 5 turns a-z into A-Z while no other byte becomes a
+// capital, so the word matches a known tag's exactly when the tag does in any case.
+constexpr std::size_t kShortestTag = 3;
+constexpr std::size_t kLongestTag = 4;
+
 constexpr std::uint64_t packed(std::string_view tag) {
-  std::uint64_t key = tag.size();
-  for (const char c : tag) {
-    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    key = (key << 8) | static_cast<unsigned char>(upper);
-  }
-  return key;
+  const auto byte = [&](std::size_t i) -> std::uint32_t {
+    return static_cast<unsigned char>(tag[i]);
+  };
+  const std::size_t n = tag.size();
+  const std::uint32_t letters = byte(0) | byte(1) << 8 | byte(n - 2) << 16 | byte(n - 1) << 24;
+  return (letters & 0xDFDFDFDFu) | std::uint64_t{n} << 32;
 }
+
+// Every line asks for its tag, so the packed tags sit in a table of 64 slots that this
+// multiplier spreads them over one to a slot: a lookup is one multiplication and one
+// comparison.
+constexpr std::uint64_t kSpread = 0x42f6969114d3e011ull;
+constexpr int kSlotBits = 6;
+
+constexpr std::size_t slotOf(std::uint64_t key) { return (key * kSpread) >> (64 - kSlotBits); }
 
 struct PackedTag {
-  std::uint64_t key;
-  GedcomTag tag;
+  std::uint64_t key = 0;  // 0: an empty slot (a packed tag never is)
+  GedcomTag tag = GedcomTag::unknown;
 };
 
-// The packed tags in key order, for a binary search.
-constexpr std::array<PackedTag, kTags.size()> sortedTags() {
-  std::array<PackedTag, kTags.size()> sorted{};
+using TagSlots = std::array<PackedTag, std::size_t{1} << kSlotBits>;
+
+constexpr TagSlots tagSlots() {
+  TagSlots slots{};
   for (std::size_t i = 0; i < kTags.size(); ++i) {
-    sorted[i] = {packed(kTags[i]), static_cast<GedcomTag>(i + 1)};
+    slots[slotOf(packed(kTags[i]))] = {packed(kTags[i]), static_cast<GedcomTag>(i + 1)};
   }
-  std::sort(sorted.begin(), sorted.end(),
-            [](const PackedTag& a, const PackedTag& b) { return a.key < b.key; });
-  return sorted;
+  return slots;
 }
 
-constexpr auto kSortedTags = sortedTags();
+constexpr TagSlots kTagSlots = tagSlots();
+
+constexpr bool everyTagHasItsOwnSlot() {
+  for (std::size_t i = 0; i < kTags.size(); ++i) {
+    if (kTags[i].size() < kShortestTag || kTags[i].size() > kLongestTag) return false;
+    for (const char c : kTags[i]) {
+      if (c < 'A' || c > 'Z') return false;
+    }
+    if (kTagSlots[slotOf(packed(kTags[i]))].tag != static_cast<GedcomTag>(i + 1)) return false;
+  }
+  return true;
+}
+static_assert(everyTagHasItsOwnSlot(), "a tag packed() cannot take, or two tags in one slot");
 
 }  // namespace
 
 GedcomTag tagCode(std::string_view tag) {
-  if (tag.empty() || tag.size() > 4) return GedcomTag::unknown;
+  if (tag.size() < kShortestTag || tag.size() > kLongestTag) return GedcomTag::unknown;
   const std::uint64_t key = packed(tag);
-  const auto it = std::lower_bound(kSortedTags.begin(), kSortedTags.end(), key,
-                                   [](const PackedTag& t, std::uint64_t k) { return t.key < k; });
-  return it != kSortedTags.end() && it->key == key ? it->tag : GedcomTag::unknown;
+  const PackedTag& slot = kTagSlots[slotOf(key)];
+  return slot.key == key ? slot.tag : GedcomTag::unknown;
 }
 
 std::string_view tagText(GedcomTag tag) {
