@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "gui/platform/Help.h"
 #include "gui/platform/SystemDialogs.h"
 
 namespace kinvela::test {
@@ -39,6 +40,14 @@ class ScriptedDialogs : public SystemDialogs {
   std::optional<QFont> fontStart;
   std::optional<QFont> fontAnswer;  // nullopt: the user cancels
   bool printAnswer = false;
+};
+
+// Help that remembers the topics asked for instead of opening a window.
+class RecordingHelp : public Help {
+ public:
+  using Help::Help;
+  void showTopic(int context, QWidget*) override { topics.push_back(context); }
+  std::vector<int> topics;
 };
 
 // Saves what widget shows as <build folder>/screenshots/<name>.png for people to look at.

@@ -14,13 +14,6 @@
 namespace kinvela {
 namespace {
 
-class RecordingHelp : public Help {
- public:
-  using Help::Help;
-  void showTopic(int context, QWidget*) override { topics.push_back(context); }
-  std::vector<int> topics;
-};
-
 class DateConvertDialogTest : public testing::Test {
  protected:
   Person& addPerson(std::vector<std::string> dates) {
@@ -55,7 +48,7 @@ class DateConvertDialogTest : public testing::Test {
   Database database;
   Today today{1996, 3, 5};
   test::ScriptedDialogs dialogs;
-  RecordingHelp help{dialogs};
+  test::RecordingHelp help{dialogs};
 };
 
 TEST_F(DateConvertDialogTest, ListsOfferTheFormatsWithTheProfilesSelected) {

@@ -17,14 +17,6 @@
 namespace kinvela {
 namespace {
 
-// Remembers the topics asked for instead of opening a window.
-class RecordingHelp : public Help {
- public:
-  using Help::Help;
-  void showTopic(int context, QWidget*) override { topics.push_back(context); }
-  std::vector<int> topics;
-};
-
 // Types text character by character, as a keyboard with any layout would.
 void type(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
@@ -66,7 +58,7 @@ class FieldEditTest : public testing::Test {
   Profile profile;
   Today today;
   test::ScriptedDialogs dialogs;
-  RecordingHelp help{dialogs};
+  test::RecordingHelp help{dialogs};
   FieldContext context{macros, databaseChanged, profile, today, dialogs, help};
   Dialog3D dialog{nullptr, QStringLiteral("PERSON"), QStringLiteral("Person"), QSize(200, 120)};
   std::vector<QString> shownDateErrors;

@@ -26,13 +26,6 @@
 namespace kinvela {
 namespace {
 
-class RecordingHelp : public Help {
- public:
-  using Help::Help;
-  void showTopic(int context, QWidget*) override { topics.push_back(context); }
-  std::vector<int> topics;
-};
-
 // Records the numbered messages; nothing else is asked here.
 class MessagePrompts : public Prompts {
  public:
@@ -84,7 +77,7 @@ class GeneralSetupWindowTest : public testing::Test {
   Profile profile;
   Today today;
   test::ScriptedDialogs dialogs;
-  RecordingHelp help{dialogs};
+  test::RecordingHelp help{dialogs};
   FieldContext context{macros, databaseChanged, profile, today, dialogs, help};
   QPointer<GeneralSetupWindow> window;
   QString resetQuestion;
