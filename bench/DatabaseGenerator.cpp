@@ -188,7 +188,7 @@ class Generator {
   }
 
   void fillEvent(Person& person, int event, const Day& day, std::string_view place) {
-    EventRecord* record = person.event(event);
+    const Person::Event record = person.event(event);
     record->setDate(dateText(day));
     record->setQuality(std::to_string(random_.between(0, 3)));
     record->setPlace(place);
@@ -198,7 +198,7 @@ class Generator {
   // A new person with its own data but no links; a deleted slot before it now and then.
   Person* newPerson(bool male, int birthYear, std::string_view surname) {
     if (random_.chance(2) && database_.persons.count() < options_.personCount - 1) {
-      database_.persons.append(std::make_unique<Person>(0));
+      database_.persons.append(Person(0));
     }
     if (database_.persons.count() >= options_.personCount) return nullptr;
     Person* person = database_.persons.addPerson();
@@ -287,7 +287,7 @@ class Generator {
     const std::string surname = lastWord(person->name());
     Person* spouse = newPerson(!male, spouseYear, random_.pick(kSurnames));
     if (!spouse) return;
-    if (random_.chance(1)) database_.families.append(std::make_unique<Family>(0));
+    if (random_.chance(1)) database_.families.append(Family(0));
     Family* family = database_.families.addFamily();
     if (!family) return;
     family->setHusband(male ? *person : *spouse);

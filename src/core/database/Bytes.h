@@ -23,6 +23,12 @@ inline std::string_view beforeZero(std::string_view bytes) {
   return bytes.substr(0, length);
 }
 
+// The little-endian 16-bit word at offset at of bytes (which holds it).
+inline std::uint16_t uint16At(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                    static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
 class ByteWriter;
 
 // Fills, field by field, a run of zero bytes that a ByteWriter has just appended
@@ -94,6 +100,8 @@ class ByteWriter {
 
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::vector<std::uint8_t> take() { return std::move(bytes_); }
+  // Empties the buffer but keeps its memory, for a writer that hands out pieces.
+  void clear() { bytes_.clear(); }
 
  private:
   // count new zero bytes at the end; the pointer is valid until the next put.
@@ -142,6 +150,10 @@ class ByteReader {
   std::string_view viewFixedText(std::size_t width) { return beforeZero(viewBytes(width)); }
   void skip(std::size_t count) {
     if (take(count)) at_ += count;
+  }
+  // The bytes read since offset start (an offset this reader has passed).
+  std::string_view viewSince(std::size_t start) const {
+    return std::string_view(reinterpret_cast<const char*>(begin_) + start, offset() - start);
   }
   // Reads a part of exactly size bytes through read(ByteReader&), which takes all of them
   // and fails only where they end. read gets a reader of its own over the part (or what is

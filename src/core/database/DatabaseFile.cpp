@@ -6,37 +6,43 @@ namespace kinvela {
 
 namespace {
 
-// Asks for the record's memory ahead of its turn: records live apart on the heap, where
-// the processor cannot guess the next one, and writing waits on memory more than on work.
-template <class Record>
-void prefetchRecord(const Record* record) {
-  if (!record) return;
-  const auto* bytes = reinterpret_cast<const char*>(record);
-  constexpr std::size_t kLine = 64;
-  for (std::size_t at = 0; at < sizeof(Record); at += kLine) __builtin_prefetch(bytes + at);
-}
-
-template <class Record, class List>
-void encodeList(ByteWriter& out, std::int16_t listType, std::int16_t itemType, const List& list) {
+// Encodes the list into out; handOut(out) is offered the bytes after each entry.
+template <class List, class HandOut>
+void encodeList(ByteWriter& out, std::int16_t listType, std::int16_t itemType, const List& list,
+                HandOut handOut) {
   writeCollectionHeader(
       out, listType,
       {static_cast<std::int16_t>(list.count()), static_cast<std::int16_t>(list.capacity()),
        static_cast<std::int16_t>(list.delta())});
-  for (int i = 0; i < list.count(); ++i) {
-    prefetchRecord(list.at(i + 1));
-    const Record* entry = list.at(i);
+  for (const auto& entry : list) {
     if (!entry) {
       out.putInt16(streamType::none);
-      continue;
+    } else {
+      out.putInt16(itemType);
+      entry->writeStored(out);
     }
-    out.putInt16(itemType);
-    entry->writeStored(out);
+    handOut(out);
   }
 }
 
-template <class Record, class List>
-std::optional<StreamError> decodeList(ByteReader& in, std::int16_t listType, std::int16_t itemType,
-                                      List& list) {
+template <class HandOut>
+void encodeLists(ByteWriter& out, const PersonList& persons, const FamilyList& families,
+                 HandOut handOut) {
+  encodeList(out, streamType::personList, streamType::person, persons, handOut);
+  encodeList(out, streamType::familyList, streamType::family, families, handOut);
+}
+
+// Persons keep their texts in the file's bytes; families are few and copy theirs.
+bool assignStored(Person& person, ByteReader& in, const SharedBytes& file) {
+  return person.assignStored(in, file);
+}
+bool assignStored(Family& family, ByteReader& in, const SharedBytes&) {
+  return family.assignStored(in);
+}
+
+template <class List>
+std::optional<StreamError> decodeList(ByteReader& in, const SharedBytes& file,
+                                      std::int16_t listType, std::int16_t itemType, List& list) {
   CollectionHeader header;
   if (auto error = readCollectionHeader(in, listType, header)) return error;
   list.setShape(header.limit, header.delta);
@@ -44,47 +50,52 @@ std::optional<StreamError> decodeList(ByteReader& in, std::int16_t listType, std
   for (int i = 0; i < header.count; ++i) {
     bool present = false;
     if (auto error = readEntryType(in, itemType, present)) return error;
-    std::unique_ptr<Record> entry;
-    if (present) {
-      entry = std::make_unique<Record>();
-      if (!entry->assignStored(in)) return damagedAt(in);
+    if (!present) {
+      if (!list.appendAbsent()) return damagedAt(in);
+      continue;
     }
-    list.append(std::move(entry));
+    auto* record = list.appendNew();
+    if (!record || !assignStored(*record, in, file)) return damagedAt(in);
   }
   return std::nullopt;
 }
 
-// Room for the list's bytes: twice the fixed part of its records, which a typical
-// database's texts stay within. Guessed from the count alone, as a pass over every record
-// just to measure them costs nearly as much as writing them; more is simply grown.
-std::size_t estimatedSize(int count, std::size_t fixedRecordSize) {
-  return 8 + static_cast<std::size_t>(count) * (2 + 2 * fixedRecordSize);
+// The list's bytes: its collection header, and a type word and the stored form of each
+// entry. Summed ahead, so the buffer is never grown and copied while it fills.
+template <class List>
+std::size_t storedListSize(const List& list) {
+  constexpr std::size_t kCollectionHeader = 8;
+  std::size_t size = kCollectionHeader;
+  for (const auto& entry : list) size += 2 + (entry ? entry->storedSize() : 0);
+  return size;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> encodeDatabase(const PersonList& persons, const FamilyList& families) {
   ByteWriter out;
-  out.reserve(estimatedSize(persons.count(), Person().storedSize()) +
-              estimatedSize(families.count(), Family().storedSize()));
-  encodeList<Person>(out, streamType::personList, streamType::person, persons);
-  encodeList<Family>(out, streamType::familyList, streamType::family, families);
+  out.reserve(storedListSize(persons) + storedListSize(families));
+  encodeLists(out, persons, families, [](const ByteWriter&) {});
   return out.take();
 }
 
-std::optional<StreamError> decodeDatabase(std::span<const std::uint8_t> bytes,
-                                          DatabaseContent& content) {
-  ByteReader in(bytes);
+std::optional<StreamError> decodeDatabase(const SharedBytes& file, DatabaseContent& content) {
+  ByteReader in(file.span());
   if (auto error =
-          decodeList<Person>(in, streamType::personList, streamType::person, content.persons)) {
+          decodeList(in, file, streamType::personList, streamType::person, content.persons)) {
     return error;
   }
   if (auto error =
-          decodeList<Family>(in, streamType::familyList, streamType::family, content.families)) {
+          decodeList(in, file, streamType::familyList, streamType::family, content.families)) {
     return error;
   }
   if (in.remaining() != 0) return StreamError{StreamError::Kind::trailingBytes, in.offset()};
   return std::nullopt;
+}
+
+std::optional<StreamError> decodeDatabase(std::span<const std::uint8_t> bytes,
+                                          DatabaseContent& content) {
+  return decodeDatabase(SharedBytes::copyOf(bytes), content);
 }
 
 std::string describe(const DatabaseReadError& error) {
@@ -104,7 +115,7 @@ std::optional<DatabaseReadError> readDatabase(Database& database, const std::str
     return DatabaseReadError{DatabaseReadError::Kind::unreadable,
                              {StreamError::Kind::wrongType, 0}};
   }
-  const auto bytes = readFileBytes(name);
+  const auto bytes = readSharedFileBytes(name);
   if (!bytes) return DatabaseReadError{};
   DatabaseContent content;
   if (auto error = decodeDatabase(*bytes, content)) {
@@ -117,10 +128,26 @@ std::optional<DatabaseReadError> readDatabase(Database& database, const std::str
 
 std::optional<FileWriteError> writeDatabase(const Database& database, const std::string& name,
                                             const std::optional<std::string>& backup) {
-  const std::vector<std::uint8_t> bytes = encodeDatabase(database.persons, database.families);
   std::optional<std::filesystem::path> backupPath;
   if (backup) backupPath = *backup;
-  return replaceFile(name, bytes, backupPath);
+  // Written in pieces from one small buffer that stays in the cache, rather than made
+  // whole in fresh memory first.
+  constexpr std::size_t kPiece = 64 * 1024;
+  const auto write = [&](std::FILE* file) {
+    ByteWriter out;
+    out.reserve(2 * kPiece);
+    bool written = true;
+    const auto handOut = [&](ByteWriter& full) {
+      if (full.bytes().size() < kPiece) return;
+      written = written && std::fwrite(full.bytes().data(), 1, full.bytes().size(), file) ==
+                               full.bytes().size();
+      full.clear();
+    };
+    encodeLists(out, database.persons, database.families, handOut);
+    const std::vector<std::uint8_t>& rest = out.bytes();
+    return written && std::fwrite(rest.data(), 1, rest.size(), file) == rest.size();
+  };
+  return replaceFile(name, write, backupPath);
 }
 
 }  // namespace kinvela

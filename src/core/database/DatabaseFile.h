@@ -28,6 +28,8 @@ std::vector<std::uint8_t> encodeDatabase(const PersonList& persons, const Family
 // holds whatever was read before and must be thrown away.
 std::optional<StreamError> decodeDatabase(std::span<const std::uint8_t> bytes,
                                           DatabaseContent& content);
+// The same for a file's bytes, which the persons read then share.
+std::optional<StreamError> decodeDatabase(const SharedBytes& file, DatabaseContent& content);
 
 struct DatabaseReadError {
   enum class Kind { cannotOpen, unreadable };

@@ -224,9 +224,11 @@ std::optional<Family> Family::readStored(ByteReader& in) {
 }
 
 bool Family::assignStored(ByteReader& in) {
-  in.readFixed(2 * kBlockWords, [this](ByteReader& block) {
-    for (std::int16_t& word : block_) word = block.getInt16();
-  });
+  const std::string_view block = in.viewBytes(2 * kBlockWords);
+  if (!in.ok()) return false;
+  for (std::size_t w = 0; w < block_.size(); ++w) {
+    block_[w] = static_cast<std::int16_t>(uint16At(block, 2 * w));
+  }
   const EventRecord::Image image = event_.readImage(in);
   event_.readTexts(in, image);
   assignText(divorceDate_,

@@ -3,8 +3,9 @@
 namespace kinvela {
 
 Family* FamilyList::addFamily() {
-  if (!append(std::make_unique<Family>(static_cast<std::int16_t>(count() + 1)))) return nullptr;
-  return at(count() - 1);
+  Family* family = appendNew();
+  if (family) *family = Family(static_cast<std::int16_t>(count()));
+  return family;
 }
 
 }  // namespace kinvela

@@ -1,5 +1,7 @@
 #include "core/database/FileBytes.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -30,10 +32,10 @@ std::FILE* createBeside(const fs::path& target, fs::path& temporary) {
   return nullptr;
 }
 
-bool writeAll(std::FILE* file, std::span<const std::uint8_t> bytes) {
-  // The bytes are all in memory already: one write call, no copy through a stream buffer.
+bool writeAll(std::FILE* file, const WriteContent& write) {
+  // The writer hands over its bytes in large pieces: no copy through a stream buffer.
   std::setvbuf(file, nullptr, _IONBF, 0);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool written = write(file);
   const bool flushed = std::fflush(file) == 0;
   const bool closed = std::fclose(file) == 0;
   return written && flushed && closed;
@@ -69,15 +71,38 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& file, std
   const std::uintmax_t size = fs::file_size(file, ec);
   std::vector<std::uint8_t> bytes(
       ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
-  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), handle.get());
-  constexpr std::size_t kStep = 64 * 1024;
-  while (got == bytes.size() && got < maxBytes && !std::feof(handle.get()) &&
-         !std::ferror(handle.get())) {
-    bytes.resize(got + std::min(kStep, maxBytes - got));
-    got += std::fread(bytes.data() + got, 1, bytes.size() - got, handle.get());
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), handle.get());
+  bytes.resize(got);
+  // What follows is read in steps into a buffer of its own, so the usual file, which
+  // ends where it was measured, is never copied to a grown vector.
+  std::array<std::uint8_t, 4096> more;
+  while (bytes.size() < maxBytes && !std::ferror(handle.get())) {
+    const std::size_t step = std::min(more.size(), maxBytes - bytes.size());
+    const std::size_t added = std::fread(more.data(), 1, step, handle.get());
+    if (added == 0) break;
+    bytes.insert(bytes.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(added));
   }
   if (std::ferror(handle.get())) return std::nullopt;
-  bytes.resize(got);
+  return bytes;
+}
+
+std::optional<SharedBytes> readSharedFileBytes(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  FileHandle handle(std::fopen(file.c_str(), "rb"));
+  if (!handle) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec || size > SIZE_MAX) return std::nullopt;
+  SharedBytes bytes = SharedBytes::unfilled(static_cast<std::size_t>(size));
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.span().size(), handle.get());
+  if (std::ferror(handle.get())) return std::nullopt;
+  bytes.cut(got);
+  // A file that grew since it was measured is read again, all of it.
+  if (got == size && std::fgetc(handle.get()) != EOF) {
+    const auto all = readFileBytes(file);
+    if (!all) return std::nullopt;
+    return SharedBytes::copyOf(*all);
+  }
   return bytes;
 }
 
@@ -98,6 +123,16 @@ std::string describe(FileWriteError error) {
 std::optional<FileWriteError> replaceFile(const fs::path& target,
                                           std::span<const std::uint8_t> bytes,
                                           const std::optional<fs::path>& backup) {
+  return replaceFile(
+      target,
+      [bytes](std::FILE* out) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+      },
+      backup);
+}
+
+std::optional<FileWriteError> replaceFile(const fs::path& target, const WriteContent& write,
+                                          const std::optional<fs::path>& backup) {
   const fs::path file = resolveLink(target);
   std::error_code ec;
   const fs::file_status old = fs::status(file, ec);
@@ -108,7 +143,7 @@ std::optional<FileWriteError> replaceFile(const fs::path& target,
   fs::path temporary;
   std::FILE* out = createBeside(file, temporary);
   if (!out) return FileWriteError::cannotCreate;
-  if (!writeAll(out, bytes)) {
+  if (!writeAll(out, write)) {
     fs::remove(temporary, ec);
     return FileWriteError::cannotWrite;
   }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "core/database/SharedBytes.h"
 
 namespace kinvela {
 
@@ -14,6 +18,9 @@ namespace kinvela {
 // The file's first at most maxBytes bytes; nullopt when it cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file,
                                                        std::size_t maxBytes = SIZE_MAX);
+
+// The whole file, read into memory that records may share; nullopt as above.
+std::optional<SharedBytes> readSharedFileBytes(const std::filesystem::path& file);
 
 enum class FileWriteError {
   readOnly,       // the file exists and may not be written
@@ -31,6 +38,13 @@ std::string describe(FileWriteError error);
 // no temporary file is left behind.
 std::optional<FileWriteError> replaceFile(const std::filesystem::path& target,
                                           std::span<const std::uint8_t> bytes,
+                                          const std::optional<std::filesystem::path>& backup = {});
+
+// The same for content made while it is written: write puts it into the new file (an
+// unbuffered stream) and tells whether it could.
+using WriteContent = std::function<bool(std::FILE*)>;
+std::optional<FileWriteError> replaceFile(const std::filesystem::path& target,
+                                          const WriteContent& write,
                                           const std::optional<std::filesystem::path>& backup = {});
 
 }  // namespace kinvela

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/database/Bytes.h"
-#include "core/database/EventRecord.h"
+#include "core/database/RecordImage.h"
 #include "core/database/RefItem.h"
 #include "core/dates/DateParser.h"
 
@@ -38,6 +39,10 @@ bool matchesSearch(std::string_view field, std::string_view pattern);
 
 // One individual. Links to families are family numbers (0 = none), resolved through
 // FamilyList at each use.
+//
+// The texts stay in the record's stored image (see RecordImage): a field is read as a
+// view into it, and setting one splices the image, so a person costs one small object
+// however many fields it has.
 class Person {
  public:
   static constexpr int kHeaderCount = 20;
@@ -59,6 +64,47 @@ class Person {
   static constexpr int kAddressSlot = 6;
   static constexpr int kNotesSlot = 7;
   static constexpr int kUserFieldSlot = 8;  // user fields 1..3 are slots 8..10
+
+  // One event of a person (Owner is Person, or const Person for reading only), used like
+  // a pointer: person.event(kBirth)->date(). It is false for an event out of range.
+  template <class Owner>
+  class EventRef {
+   public:
+    std::string_view date() const { return person_->eventDate(index_); }
+    std::string_view quality() const { return person_->eventQuality(index_); }
+    std::string_view place() const { return person_->piece(placePiece()); }
+    std::string_view source() const { return person_->piece(placePiece() + 1); }
+
+    void setDate(std::string_view text) const requires(!std::is_const_v<Owner>) {
+      person_->setEventDate(index_, text);
+    }
+    void setQuality(std::string_view text) const requires(!std::is_const_v<Owner>) {
+      person_->setEventQuality(index_, text);
+    }
+    void setPlace(std::string_view text) const requires(!std::is_const_v<Owner>) {
+      person_->setPiece(placePiece(), text);
+    }
+    void setSource(std::string_view text) const requires(!std::is_const_v<Owner>) {
+      person_->setPiece(placePiece() + 1, text);
+    }
+    // A new line (CR LF) behind the old source.
+    void appendSource(std::string_view text) const requires(!std::is_const_v<Owner>) {
+      person_->appendToPiece(placePiece() + 1, text);
+    }
+
+    const EventRef* operator->() const { return this; }
+    explicit operator bool() const { return person_ != nullptr; }
+
+   private:
+    friend class Person;
+    EventRef(Owner* person, int index) : person_(person), index_(index) {}
+    int placePiece() const { return 2 * index_; }
+
+    Owner* person_;
+    int index_;  // 0-based
+  };
+  using Event = EventRef<Person>;
+  using ConstEvent = EventRef<const Person>;
 
   // A new person: male, no links, empty texts, events with quality "0".
   explicit Person(std::int16_t number = 0);
@@ -100,16 +146,16 @@ class Person {
   // Cuts every family link of the person; the families are not touched.
   void clearLinks();
 
-  std::string name() const { return textSlot(kNameSlot); }
-  std::string reference() const { return textSlot(kReferenceSlot); }
+  std::string name() const { return std::string(textSlot(kNameSlot)); }
+  std::string reference() const { return std::string(textSlot(kReferenceSlot)); }
   std::string numberText() const;
   std::string nameWithNumber(bool withNumber) const;
   // Text slot 1..10 ("" when out of range); setTextSlot replaces it (cut to 65534 bytes).
-  const std::string& textSlot(int slot) const;
+  std::string_view textSlot(int slot) const;
   void setTextSlot(int slot, std::string_view text);
-  // Event 1..4 (kBirth ..); nullptr when out of range.
-  const EventRecord* event(int i) const;
-  EventRecord* event(int i);
+  // Event 1..4 (kBirth ..); false when out of range.
+  ConstEvent event(int i) const;
+  Event event(int i);
 
   std::string fieldText(FieldCode code, bool withLabel) const;
   bool hasField(FieldCode code) const { return !fieldText(code, false).empty(); }
@@ -142,22 +188,47 @@ class Person {
   // nullopt when the bytes end early or a count does not fit them (the reader is then
   // failed at that place).
   static std::optional<Person> readStored(ByteReader& in);
-  // The same into this person, so a list reads straight into the record it keeps: every
-  // stored part is replaced (the transient fields stay). false as above; the person then
-  // holds part of the record and is to be thrown away.
+  // The same into this person, which keeps a copy of its stored bytes: every stored part
+  // is replaced (the transient fields stay). false as above; the person then holds part
+  // of the record and is to be thrown away.
   bool assignStored(ByteReader& in);
+  // The same for a reader over all of file, whose bytes the person then shares.
+  bool assignStored(ByteReader& in, const SharedBytes& file);
 
  private:
+  // The texts kept in the image, in stored order: the place and source of each of the
+  // four events (0..7), then the ten text slots (8..17).
+  static constexpr int kPieceCount = 2 * kEventCount + kTextCount;
+  static constexpr int kFirstSlotPiece = 2 * kEventCount;
   static constexpr int kFirstMarriageWord = 13;
 
+  // Where the stored parts begin in the image (the stored bytes behind the header words,
+  // up to the reference-material items).
+  struct Layout {
+    std::uint16_t extraWords = 0;  // header words beyond kHeaderCount
+    std::uint16_t eventCount = kEventCount;
+    std::uint16_t textCount = kTextCount;
+    std::uint32_t slotImages = 0;
+    std::array<std::uint32_t, kPieceCount> pieceStarts{};
+  };
+  static constexpr Layout emptyLayout();
+
+  std::string_view piece(int p) const;
+  void setPiece(int p, std::string_view text);
+  void appendToPiece(int p, std::string_view text);
+  std::size_t pieceLengthAt(int p) const;
+  std::size_t eventImageAt(int index) const;
+  std::string_view eventDate(int index) const;
+  std::string_view eventQuality(int index) const;
+  void setEventDate(int index, std::string_view text);
+  void setEventQuality(int index, std::string_view text);
+  // Reads the header and the image, which is then a view of the reader's bytes.
+  bool readImage(ByteReader& in, std::string_view& image);
+  bool readRefItems(ByteReader& in);
+
   std::array<std::int16_t, kHeaderCount> header_{};
-  std::array<std::string, kTextCount> texts_;
-  std::array<EventRecord, kEventCount> events_;
-  // Words, slots and events a file held beyond the counts above: never used, but kept and
-  // stored again, as the reader follows the counts it finds.
-  std::vector<std::int16_t> extraHeader_;
-  std::vector<std::string> extraTexts_;
-  std::vector<EventRecord> extraEvents_;
+  RecordImage image_;
+  Layout layout_;
   std::vector<RefItem> refItems_;
 };
 

@@ -3,8 +3,9 @@
 namespace kinvela {
 
 Person* PersonList::addPerson() {
-  if (!append(std::make_unique<Person>(static_cast<std::int16_t>(count() + 1)))) return nullptr;
-  return at(count() - 1);
+  Person* person = appendNew();
+  if (person) *person = Person(static_cast<std::int16_t>(count()));
+  return person;
 }
 
 }  // namespace kinvela

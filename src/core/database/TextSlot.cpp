@@ -2,11 +2,6 @@
 
 namespace kinvela {
 
-std::string cutText(std::string_view text, std::size_t capacity) {
-  // Stored texts end at their first zero byte, so a text never holds one in memory either.
-  return std::string(text.substr(0, std::min({text.find('\0'), text.size(), capacity})));
-}
-
 void writeTextSlot(ByteWriter& out, std::string_view text) {
   ByteCursor image = out.putSpace(kTextSlotImageSize);
   writeTextSlot(image, text);

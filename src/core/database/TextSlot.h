@@ -17,8 +17,14 @@ constexpr std::size_t kMaxTextLength = 65534;
 // The stored slot image: the length and 4 reference bytes that mean nothing in a file.
 constexpr std::size_t kTextSlotImageSize = 6;
 
-// text cut to at most capacity bytes.
-std::string cutText(std::string_view text, std::size_t capacity = kMaxTextLength);
+// text cut to at most capacity bytes, and before its first zero byte: stored texts end
+// there, so a text never holds one in memory either.
+inline std::string_view cutView(std::string_view text, std::size_t capacity = kMaxTextLength) {
+  return text.substr(0, std::min({text.find('\0'), text.size(), capacity}));
+}
+inline std::string cutText(std::string_view text, std::size_t capacity = kMaxTextLength) {
+  return std::string(cutView(text, capacity));
+}
 
 // 0 for an empty text, else its bytes (cut to kMaxTextLength) plus the terminating zero.
 inline std::uint16_t storedLength(std::string_view text) {

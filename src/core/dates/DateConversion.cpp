@@ -57,7 +57,7 @@ DateConversion::State DateConversion::run() {
     }
     if (Person* person = database_.persons.at(position_)) {
       for (; field_ <= Person::kEventCount; ++field_) {
-        const std::string& text = person->event(field_)->date();
+        const std::string text(person->event(field_)->date());
         const auto date = converted(text);
         if (!date) return waitAt(text);
         person->setField(personDateCode(field_), *date);

@@ -190,7 +190,7 @@ class GedcomWriter {
   void textLine(ShortPiece prefix, std::string_view& text);
   void longText(ShortPiece prefix, std::string_view text);
   void event(const Person& person, const EventLines& lines);
-  const std::string& userField(const Person& person, std::int16_t meaning) const;
+  std::string_view userField(const Person& person, std::int16_t meaning) const;
 
   TextOut& out_;
   std::array<int, 8> userFieldOf_{};  // [meaning]: user field 1..3, or 0
@@ -266,15 +266,14 @@ void GedcomWriter::longText(ShortPiece prefix, std::string_view text) {
   while (!text.empty()) textLine(contPrefix, text);
 }
 
-const std::string& GedcomWriter::userField(const Person& person, std::int16_t meaning) const {
-  static const std::string none;
+std::string_view GedcomWriter::userField(const Person& person, std::int16_t meaning) const {
   const int field = userFieldOf_[meaning];
-  return field == 0 ? none : person.textSlot(Person::kUserFieldSlot + field - 1);
+  return field == 0 ? std::string_view() : person.textSlot(Person::kUserFieldSlot + field - 1);
 }
 
 void GedcomWriter::event(const Person& person, const EventLines& lines) {
-  const EventRecord& event = *person.event(lines.event);
-  if (event.date().empty() && event.place().empty()) return;
+  const Person::ConstEvent event = person.event(lines.event);
+  if (event->date().empty() && event->place().empty()) return;
   line({lines.tagLine});
   field("2 DATE ", event.date());
   field("2 PLAC ", event.place());
@@ -351,10 +350,10 @@ std::optional<ExportSet> collectExportSet(Database& database, int includeMode, P
     markAll(set.personMarks, database.persons.count());
     markAll(set.familyMarks, database.families.count());
     for (const auto& person : database.persons) {
-      if (person) set.persons.push_back(person.get());
+      if (person) set.persons.push_back(person);
     }
     for (const auto& family : database.families) {
-      if (family) set.families.push_back(family.get());
+      if (family) set.families.push_back(family);
     }
     return set;
   }

@@ -624,8 +624,8 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
     database.persons.clear();
     database.families.clear();
   }
-  for (auto& person : persons) database.persons.append(std::move(person));
-  for (auto& family : families) database.families.append(std::move(family));
+  for (auto& person : persons) database.persons.append(std::move(*person));
+  for (auto& family : families) database.families.append(std::move(*family));
   database.databaseChanged = true;
   if (options.createNewDatabase) {
     database.fileName = importedDatabaseName(path);

@@ -31,7 +31,7 @@ TEST(DatabaseGenerator, MakesASoundVariedDatabaseWhoseDatesParseInItsFormat) {
       ++highLetters;
     }
     for (int e = Person::kBirth; e <= Person::kBurial; ++e) {
-      const std::string& date = person->event(e)->date();
+      const std::string_view date = person->event(e)->date();
       if (date.empty()) continue;
       ++dates;
       if (!parseDateText(date, options.dateFormat, options.today).valid) ++invalid;

@@ -171,7 +171,7 @@ TEST(FamilyList, LookupByNumberAndNewFamilies) {
   FamilyList families;
   EXPECT_EQ(families.familyByNumber(1), nullptr);
   EXPECT_EQ(families.addFamily()->number(), 1);
-  families.replace(0, std::make_unique<Family>(0));
+  families.replace(0, Family(0));
   EXPECT_EQ(families.addFamily()->number(), 2);
   EXPECT_EQ(families.familyByNumber(0), nullptr);
   EXPECT_EQ(families.familyByNumber(3), nullptr);

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                       Database d;
                       d.families.addFamily();
-                      d.families.append(nullptr);
+                      d.families.appendAbsent();
                       return d;
                     },
                     {2, Finding::familyMissing}},

@@ -9,6 +9,7 @@
 
 #include "core/database/Bytes.h"
 #include "core/database/PersonList.h"
+#include "core/database/SharedBytes.h"
 
 namespace kinvela {
 namespace {
@@ -75,7 +76,7 @@ TEST(Person, NewPersonStoresExactlyTheRecordBytes) {
 TEST(PersonList, LookupByNumberGivesNoneOutsideTheList) {
   PersonList persons;
   persons.addPerson();
-  persons.append(std::make_unique<Person>(0));  // a deleted person's empty slot
+  persons.append(Person(0));  // a deleted person's empty slot
   persons.addPerson();
   ASSERT_EQ(persons.count(), 3);
   EXPECT_EQ(persons.personByNumber(0), nullptr);
@@ -95,7 +96,7 @@ TEST(PersonList, GrowsByFiveAndRefusesThe16381stPerson) {
   while (persons.count() < PersonList::kMaxCount) ASSERT_NE(persons.addPerson(), nullptr);
   EXPECT_EQ(persons.capacity(), 16380);
   EXPECT_EQ(persons.addPerson(), nullptr);
-  EXPECT_FALSE(persons.append(std::make_unique<Person>(1)));
+  EXPECT_FALSE(persons.append(Person(1)));
   EXPECT_EQ(persons.count(), 16380);
   EXPECT_EQ(persons.personByNumber(16380)->number(), 16380);
   persons.clear();
@@ -244,7 +245,10 @@ void expectSamePerson(const Person& a, const Person& b) {
   }
   for (int e = 1; e <= Person::kEventCount; ++e) {
     SCOPED_TRACE(e);
-    EXPECT_EQ(*a.event(e), *b.event(e));
+    EXPECT_EQ(a.event(e)->date(), b.event(e)->date());
+    EXPECT_EQ(a.event(e)->quality(), b.event(e)->quality());
+    EXPECT_EQ(a.event(e)->place(), b.event(e)->place());
+    EXPECT_EQ(a.event(e)->source(), b.event(e)->source());
   }
   EXPECT_EQ(a.refItems(), b.refItems());
 }
@@ -302,17 +306,18 @@ TEST(PersonStoredForm, TheReaderFollowsLargerCountsAndKeepsWhatItFound) {
 // A new person 6 stored with one more header word, a fifth event (place "Ribe") and an
 // eleventh text slot ("ab").
 std::vector<std::uint8_t> storedWithExtras() {
+  constexpr std::size_t kEventImage = 30;
   std::vector<std::uint8_t> bytes = stored(Person(6));
   putWord(bytes, 0, 21);
   bytes.insert(bytes.begin() + 42, {0x21, 0x43});
   putWord(bytes, headerWordOffset(8), 5);
-  const std::size_t imagesEnd = 2 + 42 + 4 * EventRecord::kImageSize;
-  std::vector<std::uint8_t> image(EventRecord::kImageSize, 0);
+  const std::size_t imagesEnd = 2 + 42 + 4 * kEventImage;
+  std::vector<std::uint8_t> image(kEventImage, 0);
   image[0] = '1';
   image[16] = '3';
   image[18] = 5;  // place length, its zero included
   bytes.insert(bytes.begin() + imagesEnd, image.begin(), image.end());
-  const std::size_t imageTextsAt = imagesEnd + EventRecord::kImageSize;
+  const std::size_t imageTextsAt = imagesEnd + kEventImage;
   bytes.insert(bytes.begin() + imageTextsAt, {'R', 'i', 'b', 'e', 0});
   putWord(bytes, headerWordOffset(3), 11);
   const std::size_t slotsEnd = imageTextsAt + 5 + 60;
@@ -328,7 +333,7 @@ TEST(PersonStoredForm, TheReaderFollowsAnExtraEventAndSlotWithTheirTextsAndWrite
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(in.remaining(), 0u);
   EXPECT_EQ(read->number(), 6);
-  EXPECT_EQ(read->event(5), nullptr);  // kept for the file, not part of the record's events
+  EXPECT_FALSE(read->event(5));  // kept for the file, not part of the record's events
   EXPECT_FALSE(read->checkMemory());
   EXPECT_EQ(stored(*read), bytes);
 }
@@ -360,6 +365,91 @@ TEST(PersonStoredForm, AssignStoredReplacesEveryStoredPartOfAUsedPerson) {
   }
   EXPECT_EQ(person.refItemCount(), 0);
   EXPECT_EQ(person.ancestorNumber, 17);  // transient, not stored
+}
+
+// Every text of a person in a fixed order: the ten slots, then date, quality, place
+// and source of each event.
+std::vector<std::string> allTexts(const Person& p) {
+  std::vector<std::string> texts;
+  for (int slot = 1; slot <= Person::kTextCount; ++slot) texts.emplace_back(p.textSlot(slot));
+  for (int e = 1; e <= Person::kEventCount; ++e) {
+    for (std::string_view text :
+         {p.event(e)->date(), p.event(e)->quality(), p.event(e)->place(), p.event(e)->source()}) {
+      texts.emplace_back(text);
+    }
+  }
+  return texts;
+}
+
+// Sets text number k of allTexts.
+void setText(Person& p, std::size_t k, std::string_view text) {
+  if (k < Person::kTextCount) return p.setTextSlot(static_cast<int>(k) + 1, text);
+  const auto event = p.event(static_cast<int>(k - Person::kTextCount) / 4 + 1);
+  switch ((k - Person::kTextCount) % 4) {
+    case 0:
+      return event->setDate(text);
+    case 1:
+      return event->setQuality(text);
+    case 2:
+      return event->setPlace(text);
+    default:
+      return event->setSource(text);
+  }
+}
+
+// A person read from bytes keeps its texts in them; a change moves only its own text,
+// whether it grows, shrinks or empties, and the stored form follows.
+TEST(PersonImage, EachTextChangesAloneWhateverItsNewLength) {
+  const std::vector<std::uint8_t> bytes = stored(filledPerson());
+  const std::vector<std::string> before = allTexts(filledPerson());
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    for (const std::string& text : {std::string("a much longer text than before \xE6\xF8"),
+                                    std::string("x"), std::string()}) {
+      SCOPED_TRACE(testing::Message() << "text " << k << " set to '" << text << "'");
+      ByteReader in{std::span<const std::uint8_t>(bytes)};
+      Person person;
+      ASSERT_TRUE(person.assignStored(in, SharedBytes::copyOf(bytes)));
+      setText(person, k, text);
+      setText(person, k, text);  // the second time over a text of its own
+      std::vector<std::string> expected = before;
+      const bool isDate = k >= Person::kTextCount && (k - Person::kTextCount) % 4 == 0;
+      const bool isQuality = k >= Person::kTextCount && (k - Person::kTextCount) % 4 == 1;
+      expected[k] = text.substr(0, isDate ? 15 : isQuality ? 1 : text.size());
+      EXPECT_EQ(allTexts(person), expected);
+      const std::vector<std::uint8_t> again = stored(person);
+      ByteReader back{std::span<const std::uint8_t>(again)};
+      const std::optional<Person> read = Person::readStored(back);
+      ASSERT_TRUE(read.has_value());
+      EXPECT_EQ(allTexts(*read), expected);
+      EXPECT_EQ(again.size(), person.storedSize());
+    }
+  }
+}
+
+TEST(PersonImage, AChangedCopyLeavesTheSharedBytesAndTheOriginal) {
+  const std::vector<std::uint8_t> bytes = stored(filledPerson());
+  const SharedBytes file = SharedBytes::copyOf(bytes);
+  ByteReader in(file.span());
+  Person original;
+  ASSERT_TRUE(original.assignStored(in, file));
+  Person copy = original;
+  copy.setTextSlot(Person::kNameSlot, "Other");
+  copy.event(Person::kBirth)->setPlace("Ribe");
+  expectSamePerson(original, filledPerson());
+  EXPECT_EQ(std::vector<std::uint8_t>(file.span().begin(), file.span().end()), bytes);
+  EXPECT_EQ(copy.name(), "Other");
+  EXPECT_EQ(copy.event(Person::kBirth)->place(), "Ribe");
+}
+
+TEST(PersonImage, APersonOutlivesTheBytesItWasReadFrom) {
+  Person person;
+  {
+    const std::vector<std::uint8_t> bytes = stored(filledPerson());
+    const SharedBytes file = SharedBytes::copyOf(bytes);
+    ByteReader in(file.span());
+    ASSERT_TRUE(person.assignStored(in, file));
+  }
+  expectSamePerson(person, filledPerson());
 }
 
 TEST(PersonStoredForm, EveryTruncationFailsCleanly) {

@@ -156,7 +156,7 @@ TEST_F(Relations, LinksToMissingOrEmptyRecordsAreNoLinks) {
   person(1).setParentFamily(40);  // beyond the family list
   person(1).addMarriage(41);
   person(2);
-  db.persons.replace(1, std::make_unique<Person>(0));  // person 2 deleted
+  db.persons.replace(1, Person(0));  // person 2 deleted
   const std::int16_t f = couple(0, 0, {});
   db.families.familyByNumber(f)->setField(1, std::int16_t{2});
   db.families.familyByNumber(f)->setField(2, std::int16_t{300});

@@ -175,10 +175,10 @@ TEST(DateConversion, EmptyPersonListConvertsNothingButMarksTheDatabaseChanged) {
 
 TEST(DateConversion, SkipsAbsentAndEmptyEntries) {
   Database db;
-  ASSERT_TRUE(db.persons.append(nullptr));
-  ASSERT_TRUE(db.persons.append(std::make_unique<Person>(0)));
+  ASSERT_TRUE(db.persons.appendAbsent());
+  ASSERT_TRUE(db.persons.append(Person(0)));
   Person& person = addPerson(db, {"22-03-1955"});
-  ASSERT_TRUE(db.families.append(nullptr));
+  ASSERT_TRUE(db.families.appendAbsent());
   Family& family = addFamily(db, "bad", "");
 
   DateConversion conversion(db, 2, 1, kToday);

@@ -241,8 +241,8 @@ TEST_F(GedcomExport, NumbersAbove16000AreLinked) {
 
 TEST_F(GedcomExport, DeletedEntriesAreNotWritten) {
   build.couple(1, 2, {3});
-  db.persons.replace(1, std::make_unique<Person>(0));
-  db.families.append(std::make_unique<Family>(0));
+  db.persons.replace(1, Person(0));
+  db.families.append(Family(0));
   build.couple(1, 3);
   EXPECT_EQ(recordLines(kIncludeAllPersons, 0),
             (Lines{"0 @I1@ INDI", "0 @I3@ INDI", "0 @F1@ FAM", "0 @F3@ FAM"}));

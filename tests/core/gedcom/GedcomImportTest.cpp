@@ -185,10 +185,10 @@ TEST_F(GedcomImport, EventDetailsComeOnlyFromTheLevelBelowTheEvent) {
       run({"0 @I1@ INDI", "1 BIRT", "2 DATE 12 MAR 1850", "2 SOUR Parish book", "3 QUAY 3",
            "3 DATA", "4 DATE 1 JAN 1990", "4 TEXT Born to", "5 CONT a farmer", "3 CONT p. 7",
            "2 NOTE About the birth", "3 CONT second line", "1 DEAT", "3 PLAC Deep", "0 TRLR"});
-  const EventRecord& birth = *person(1).event(Person::kBirth);
-  EXPECT_EQ(birth.date(), "12 MAR 1850");
-  EXPECT_EQ(birth.quality(), "3");
-  EXPECT_EQ(birth.source(), "Parish book\r\np. 7");
+  const auto birth = person(1).event(Person::kBirth);
+  EXPECT_EQ(birth->date(), "12 MAR 1850");
+  EXPECT_EQ(birth->quality(), "3");
+  EXPECT_EQ(birth->source(), "Parish book\r\np. 7");
   EXPECT_EQ(person(1).textSlot(Person::kNotesSlot), "About the birth\r\nsecond line");
   EXPECT_EQ(person(1).event(Person::kDeath)->place(), "");
   EXPECT_EQ(result.notHandled, (Lines{"3 DATA", "4 DATE 1 JAN 1990", "4 TEXT Born to",

@@ -28,8 +28,11 @@ struct CarriedEvent {
   bool operator==(const CarriedEvent&) const = default;
 };
 
-CarriedEvent carried(const EventRecord& event) {
-  CarriedEvent c{event.date(), event.place(), event.source(), event.quality()};
+// Event is a person's event or a family's marriage.
+template <class Event>
+CarriedEvent carried(const Event& event) {
+  CarriedEvent c{std::string(event.date()), std::string(event.place()), std::string(event.source()),
+                 std::string(event.quality())};
   if (c.date.empty() && c.place.empty()) c.source.clear();
   if (c.source.empty()) c.quality = "0";
   return c;
@@ -87,7 +90,7 @@ CarriedPerson carried(const Person& p, const Profile& profile, const Renumbering
   c.number = Renumbering::of(r.persons, p.number());
   c.name = p.name();
   c.male = p.isMale();
-  for (int e = Person::kBirth; e <= Person::kBurial; ++e) c.events[e - 1] = carried(*p.event(e));
+  for (int e = Person::kBirth; e <= Person::kBurial; ++e) c.events[e - 1] = carried(p.event(e));
   c.reference = p.reference();
   c.occupation = p.textSlot(Person::kOccupationSlot);
   c.address = p.textSlot(Person::kAddressSlot);
@@ -186,7 +189,7 @@ TEST(GedcomRoundTripBuilt, EveryCarriedFieldComesBack) {
   Family& family = build.couple(1, 2, {3, 4});
   build.couple(1, 0, {});
   for (int e = Person::kBirth; e <= Person::kBurial; ++e) {
-    EventRecord& event = *hans.event(e);
+    const Person::Event event = hans.event(e);
     event.setDate(std::to_string(e) + " Mar 1850");
     event.setPlace("Ribe \xC6r\xF8");
     event.setSource("Church book\r\n\r\np. " + std::to_string(e));
@@ -216,25 +219,25 @@ Database withoutDeletedEntries(const Database& generated) {
   Database db;
   for (const auto& p : generated.persons) {
     if (!p || !p->isInUse()) continue;
-    auto copy = std::make_unique<Person>(*p);
-    copy->clearLinks();
-    copy->setField(1, static_cast<std::int16_t>(Renumbering::of(r.persons, p->number())));
-    copy->setParentFamily(static_cast<std::int16_t>(Renumbering::of(r.families, p->parentFamily())));
+    Person copy = *p;
+    copy.clearLinks();
+    copy.setField(1, static_cast<std::int16_t>(Renumbering::of(r.persons, p->number())));
+    copy.setParentFamily(static_cast<std::int16_t>(Renumbering::of(r.families, p->parentFamily())));
     for (int i = 1; i <= p->marriageCount(); ++i) {
-      copy->addMarriage(static_cast<std::int16_t>(Renumbering::of(r.families, p->marriage(i))));
+      copy.addMarriage(static_cast<std::int16_t>(Renumbering::of(r.families, p->marriage(i))));
     }
     db.persons.append(std::move(copy));
   }
   for (const auto& f : generated.families) {
     if (!f || !f->isInUse()) continue;
-    auto copy = std::make_unique<Family>(static_cast<std::int16_t>(Renumbering::of(r.families, f->number())));
-    copy->event() = f->event();
-    copy->setDivorceDate(f->divorceDate());
-    copy->setMarried(f->married());
-    copy->setField(1, static_cast<std::int16_t>(Renumbering::of(r.persons, f->husband())));
-    copy->setField(2, static_cast<std::int16_t>(Renumbering::of(r.persons, f->wife())));
+    Family copy(static_cast<std::int16_t>(Renumbering::of(r.families, f->number())));
+    copy.event() = f->event();
+    copy.setDivorceDate(f->divorceDate());
+    copy.setMarried(f->married());
+    copy.setField(1, static_cast<std::int16_t>(Renumbering::of(r.persons, f->husband())));
+    copy.setField(2, static_cast<std::int16_t>(Renumbering::of(r.persons, f->wife())));
     for (int i = 1; i <= f->childCount(); ++i) {
-      copy->setField(5, static_cast<std::int16_t>(Renumbering::of(r.persons, f->child(i))));
+      copy.setField(5, static_cast<std::int16_t>(Renumbering::of(r.persons, f->child(i))));
     }
     db.families.append(std::move(copy));
   }

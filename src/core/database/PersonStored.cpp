@@ -1,0 +1,255 @@
+// The person's stored form and the image of it a person keeps.
+//
+// Stored form: the header count and words, then the image: extra header words, the event
+// images (date 16, quality 2, place slot 6, source slot 6), the place and source texts of
+// every event, the text slot images (length 2, reference bytes 4), the slot texts; then
+// the reference-material items, which a person keeps apart.
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+
+#include "core/database/Person.h"
+#include "core/database/TextSlot.h"
+
+namespace kinvela {
+
+namespace {
+
+constexpr int kRefItemCountWord = 2;
+constexpr int kTextCountWord = 3;
+constexpr int kEventCountWord = 8;
+
+constexpr std::size_t kEventImageSize = 30;
+constexpr std::size_t kDateField = 16;
+constexpr std::size_t kDateCapacity = kDateField - 1;
+constexpr std::size_t kQualityAt = 16;
+constexpr std::size_t kQualityField = 2;
+constexpr std::size_t kPlaceSlotAt = 18;
+constexpr std::size_t kRefItemImageSize = 21;
+
+// A new person's image: four events with quality "0", ten empty slots.
+constexpr std::size_t kEmptyImageSize =
+    Person::kEventCount * kEventImageSize + Person::kTextCount * kTextSlotImageSize;
+constexpr auto kEmptyImage = [] {
+  std::array<char, kEmptyImageSize> bytes{};
+  for (int e = 0; e < Person::kEventCount; ++e) bytes[e * kEventImageSize + kQualityAt] = '0';
+  return bytes;
+}();
+
+void putLength(std::string& bytes, std::size_t at, std::uint16_t length) {
+  bytes[at] = static_cast<char>(length & 0xFF);
+  bytes[at + 1] = static_cast<char>(length >> 8);
+}
+
+// text in the field of width bytes at at: cut to width - 1, zero-filled behind.
+void putField(std::string& bytes, std::size_t at, std::size_t width, std::string_view text) {
+  std::memset(bytes.data() + at, 0, width);
+  std::memcpy(bytes.data() + at, text.data(), std::min(text.size(), width - 1));
+}
+
+// A count word of the stored form: at least minimum, and no more records than the
+// remaining bytes can hold (each at least recordSize bytes). Fails the reader otherwise.
+int checkedCount(ByteReader& in, std::int16_t word, int minimum, std::size_t recordSize) {
+  if (!in.ok() || word < minimum || static_cast<std::size_t>(word) * recordSize > in.remaining()) {
+    in.fail();
+    return 0;
+  }
+  return word;
+}
+
+}  // namespace
+
+constexpr Person::Layout Person::emptyLayout() {
+  Layout layout;
+  const auto eventTexts = static_cast<std::uint32_t>(kEventCount * kEventImageSize);
+  layout.slotImages = eventTexts;
+  for (int p = 0; p < kFirstSlotPiece; ++p) layout.pieceStarts[p] = eventTexts;
+  for (int p = kFirstSlotPiece; p < kPieceCount; ++p) {
+    layout.pieceStarts[p] = static_cast<std::uint32_t>(kEmptyImageSize);
+  }
+  return layout;
+}
+
+Person::Person(std::int16_t number)
+    : image_(std::string_view(kEmptyImage.data(), kEmptyImage.size())) {
+  static constexpr Layout kEmptyLayout = emptyLayout();
+  layout_ = kEmptyLayout;
+  header_[0] = number;
+  header_[1] = 1;
+  header_[kTextCountWord] = kTextCount;
+  header_[kEventCountWord] = kEventCount;
+}
+
+std::size_t Person::eventImageAt(int index) const {
+  return 2 * std::size_t{layout_.extraWords} + static_cast<std::size_t>(index) * kEventImageSize;
+}
+
+std::size_t Person::pieceLengthAt(int p) const {
+  if (p < kFirstSlotPiece) return eventImageAt(p / 2) + kPlaceSlotAt + kTextSlotImageSize * (p % 2);
+  return layout_.slotImages + kTextSlotImageSize * static_cast<std::size_t>(p - kFirstSlotPiece);
+}
+
+std::string_view Person::piece(int p) const {
+  const std::string_view bytes = image_.bytes();
+  return beforeZero(bytes.substr(layout_.pieceStarts[p], uint16At(bytes, pieceLengthAt(p))));
+}
+
+void Person::setPiece(int p, std::string_view text) {
+  text = cutView(text);
+  std::string& bytes = image_.own();
+  const std::size_t lengthField = pieceLengthAt(p);
+  const std::size_t start = layout_.pieceStarts[p];
+  const std::uint16_t oldLength = uint16At(bytes, lengthField);
+  const std::uint16_t newLength = storedLength(text);
+  bytes.replace(start, oldLength, newLength, '\0');
+  if (!text.empty()) std::memcpy(bytes.data() + start, text.data(), text.size());
+  putLength(bytes, lengthField, newLength);
+  // Everything behind the piece moves with it.
+  const auto shift = static_cast<std::uint32_t>(newLength - oldLength);  // wraps when shorter
+  for (int q = p + 1; q < kPieceCount; ++q) layout_.pieceStarts[q] += shift;
+  if (p < kFirstSlotPiece) layout_.slotImages += shift;
+}
+
+void Person::appendToPiece(int p, std::string_view text) { setPiece(p, appendLine(piece(p), text)); }
+
+std::string_view Person::eventDate(int index) const {
+  return beforeZero(image_.bytes().substr(eventImageAt(index), kDateField)).substr(0, kDateCapacity);
+}
+
+std::string_view Person::eventQuality(int index) const {
+  return beforeZero(image_.bytes().substr(eventImageAt(index) + kQualityAt, kQualityField))
+      .substr(0, 1);
+}
+
+void Person::setEventDate(int index, std::string_view text) {
+  putField(image_.own(), eventImageAt(index), kDateField, cutView(text, kDateCapacity));
+}
+
+void Person::setEventQuality(int index, std::string_view text) {
+  putField(image_.own(), eventImageAt(index) + kQualityAt, kQualityField, cutView(text, 1));
+}
+
+void Person::writeStored(ByteWriter& out) const {
+  ByteCursor record = out.putSpace(storedSize());
+  record.putInt16(static_cast<std::int16_t>(kHeaderCount + layout_.extraWords));
+  // The count words are set from what the person holds just before it is stored.
+  std::array<std::int16_t, kHeaderCount> words = header_;
+  words[kRefItemCountWord] = static_cast<std::int16_t>(refItems_.size());
+  words[kTextCountWord] = static_cast<std::int16_t>(layout_.textCount);
+  words[kEventCountWord] = static_cast<std::int16_t>(layout_.eventCount);
+  for (std::int16_t word : words) record.putInt16(word);
+  record.putBytes(image_.bytes());
+  for (const RefItem& item : refItems_) {
+    record.putUint8(item.kind);
+    writeTextSlot(record, item.description);
+    record.putFixedText(item.objectName, RefItem::kObjectNameField);
+    writeTextBytes(record, item.description);
+  }
+}
+
+std::size_t Person::storedSize() const {
+  std::size_t size = 2 + 2 * std::size_t{kHeaderCount} + image_.size();
+  for (const RefItem& item : refItems_) size += kRefItemImageSize + storedLength(item.description);
+  return size;
+}
+
+bool Person::checkMemory() const {
+  for (int p = 0; p < kPieceCount; ++p) {
+    if (piece(p).size() > kMaxTextLength) return true;
+  }
+  for (const RefItem& item : refItems_) {
+    if (item.description.size() > kMaxTextLength ||
+        item.objectName.size() >= RefItem::kObjectNameField) {
+      return true;
+    }
+  }
+  return refItems_.size() > static_cast<std::size_t>(INT16_MAX);
+}
+
+std::optional<Person> Person::readStored(ByteReader& in) {
+  std::optional<Person> person(std::in_place);
+  if (!person->assignStored(in)) return std::nullopt;
+  return person;
+}
+
+bool Person::assignStored(ByteReader& in) {
+  std::string_view image;
+  if (!readImage(in, image)) return false;
+  RecordImage copy;
+  copy.own().assign(image);
+  image_ = std::move(copy);
+  return readRefItems(in);
+}
+
+bool Person::assignStored(ByteReader& in, const SharedBytes& file) {
+  std::string_view image;
+  if (!readImage(in, image)) return false;
+  image_.share(file, image);
+  return readRefItems(in);
+}
+
+bool Person::readImage(ByteReader& in, std::string_view& image) {
+  // Each count is tested against the bytes left before the images behind it are read.
+  const int headerCount = checkedCount(in, in.getInt16(), kHeaderCount, 2);
+  if (!in.ok()) return false;
+  const std::string_view words = in.viewBytes(2 * std::size_t{kHeaderCount});
+  if (!in.ok()) return false;
+  for (std::size_t w = 0; w < header_.size(); ++w) {
+    header_[w] = static_cast<std::int16_t>(uint16At(words, 2 * w));
+  }
+  const std::size_t imageStart = in.offset();
+  Layout layout;
+  layout.extraWords = static_cast<std::uint16_t>(headerCount - kHeaderCount);
+  in.skip(2 * std::size_t{layout.extraWords});
+
+  layout.eventCount = static_cast<std::uint16_t>(
+      checkedCount(in, header_[kEventCountWord], kEventCount, kEventImageSize));
+  const std::string_view events = in.viewBytes(layout.eventCount * kEventImageSize);
+  std::size_t at = in.offset() - imageStart;
+  for (int e = 0; e < layout.eventCount; ++e) {
+    const std::size_t place = uint16At(events, e * kEventImageSize + kPlaceSlotAt);
+    const std::size_t source = uint16At(events, e * kEventImageSize + kPlaceSlotAt + 6);
+    if (e < kEventCount) {
+      layout.pieceStarts[2 * e] = static_cast<std::uint32_t>(at);
+      layout.pieceStarts[2 * e + 1] = static_cast<std::uint32_t>(at + place);
+    }
+    at += place + source;
+  }
+  in.skip(at - (in.offset() - imageStart));
+  layout.slotImages = static_cast<std::uint32_t>(at);
+
+  layout.textCount = static_cast<std::uint16_t>(
+      checkedCount(in, header_[kTextCountWord], kTextCount, kTextSlotImageSize));
+  const std::string_view slots = in.viewBytes(layout.textCount * kTextSlotImageSize);
+  at = in.offset() - imageStart;
+  for (int k = 0; k < layout.textCount; ++k) {
+    if (k < kTextCount) layout.pieceStarts[kFirstSlotPiece + k] = static_cast<std::uint32_t>(at);
+    at += uint16At(slots, k * kTextSlotImageSize);
+  }
+  in.skip(at - (in.offset() - imageStart));
+  // Offsets are kept in 32 bits; no sound record comes near that.
+  if (at > UINT32_MAX) in.fail();
+  if (!in.ok()) return false;
+  layout_ = layout;
+  image = in.viewSince(imageStart);
+  return true;
+}
+
+bool Person::readRefItems(ByteReader& in) {
+  const int itemCount = checkedCount(in, header_[kRefItemCountWord], 0, kRefItemImageSize);
+  refItems_.clear();
+  refItems_.reserve(static_cast<std::size_t>(itemCount));
+  for (int i = 0; i < itemCount && in.ok(); ++i) {
+    RefItem& item = refItems_.emplace_back();
+    item.kind = in.getUint8();
+    const std::uint16_t descriptionLength = readTextSlot(in);
+    item.objectName.assign(
+        in.viewFixedText(RefItem::kObjectNameField).substr(0, RefItem::kObjectNameField - 1));
+    item.description.assign(viewTextBytes(in, descriptionLength));
+  }
+  return in.ok();
+}
+
+}  // namespace kinvela
