@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/DatabaseGenerator.h"
+#include "bench/TimeInTurn.h"
 #include "core/database/DatabaseFile.h"
 
 namespace kinvela {
@@ -44,16 +45,17 @@ void setBytes(benchmark::State& state) {
 }
 
 // The floor: the same bytes read into memory through a buffered file, no parsing.
+void plainBufferedRead(const fs::path& file) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  std::vector<char> bytes(static_cast<std::size_t>(fs::file_size(file)));
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
+  std::fclose(in);
+  benchmark::DoNotOptimize(got);
+  benchmark::DoNotOptimize(bytes.data());
+}
+
 void BM_PlainBufferedRead(benchmark::State& state) {
-  const fs::path& file = fullSize().file;
-  for (auto _ : state) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    std::vector<char> bytes(static_cast<std::size_t>(fs::file_size(file)));
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    std::fclose(in);
-    benchmark::DoNotOptimize(got);
-    benchmark::DoNotOptimize(bytes.data());
-  }
+  for (auto _ : state) plainBufferedRead(fullSize().file);
   setBytes(state);
 }
 BENCHMARK(BM_PlainBufferedRead)->Unit(benchmark::kMillisecond);
@@ -118,6 +120,31 @@ void BM_WriteDatabase(benchmark::State& state) {
   setBytes(state);
 }
 BENCHMARK(BM_WriteDatabase)->Unit(benchmark::kMillisecond);
+
+// The targets: reading and writing against the plain read, timed in turn.
+void BM_ReadAgainstPlainRead(benchmark::State& state) {
+  const std::string file = fullSize().file.string();
+  std::unique_ptr<Database> database;
+  timeInTurn(
+      state,
+      [&] {
+        database = std::make_unique<Database>();
+        if (readDatabase(*database, file)) state.SkipWithError("the generated file cannot be read");
+      },
+      [&] { plainBufferedRead(fullSize().file); }, [&] { database.reset(); });
+}
+BENCHMARK(BM_ReadAgainstPlainRead)->Unit(benchmark::kMillisecond);
+
+void BM_WriteAgainstPlainRead(benchmark::State& state) {
+  const std::string file = fullSize().file.string();
+  timeInTurn(
+      state,
+      [&] {
+        if (writeDatabase(fullSize().database, file)) state.SkipWithError("cannot write");
+      },
+      [&] { plainBufferedRead(fullSize().file); }, [] {});
+}
+BENCHMARK(BM_WriteAgainstPlainRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -132,7 +132,7 @@ std::optional<FileWriteError> writeDatabase(const Database& database, const std:
   if (backup) backupPath = *backup;
   // Written in pieces from one small buffer that stays in the cache, rather than made
   // whole in fresh memory first.
-  constexpr std::size_t kPiece = 64 * 1024;
+  constexpr std::size_t kPiece = 1024 * 1024;
   const auto write = [&](std::FILE* file) {
     ByteWriter out;
     out.reserve(2 * kPiece);
