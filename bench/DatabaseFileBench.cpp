@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFile.h"
 #include "bench/DatabaseGenerator.h"
 #include "bench/TimeInTurn.h"
 #include "core/database/DatabaseFile.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 // The generated database and its file, made once for all benchmarks.
 struct FullSizeFile {
   Database database = generateDatabase(GeneratorOptions{});
-  fs::path file = fs::temp_directory_path() / "kinvela_database_bench.gen";
+  fs::path file = benchFile("kinvela_database_bench", ".gen");
 
   FullSizeFile() { writeDatabase(database, file.string()); }
   ~FullSizeFile() {

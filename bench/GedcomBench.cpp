@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFile.h"
 #include "bench/DatabaseGenerator.h"
 #include "core/database/FileBytes.h"
 #include "core/gedcom/GedcomExport.h"
@@ -31,9 +32,9 @@ constexpr Today kToday{2000, 6, 30};
 struct FullSizeGedcom {
   Database database = generateDatabase(GeneratorOptions{});
   Profile profile;
-  fs::path file = fs::temp_directory_path() / "kinvela_gedcom_bench.ged";
-  fs::path copy = fs::temp_directory_path() / "kinvela_gedcom_bench_copy.ged";
-  fs::path plainCopy = fs::temp_directory_path() / "kinvela_gedcom_bench_plain.ged";
+  fs::path file = benchFile("kinvela_gedcom_bench", ".ged");
+  fs::path copy = benchFile("kinvela_gedcom_bench_copy", ".ged");
+  fs::path plainCopy = benchFile("kinvela_gedcom_bench_plain", ".ged");
   std::string text;
 
   FullSizeGedcom() {

@@ -32,14 +32,6 @@ void encodeLists(ByteWriter& out, const PersonList& persons, const FamilyList& f
   encodeList(out, streamType::familyList, streamType::family, families, handOut);
 }
 
-// Persons keep their texts in the file's bytes; families are few and copy theirs.
-bool assignStored(Person& person, ByteReader& in, const SharedBytes& file) {
-  return person.assignStored(in, file);
-}
-bool assignStored(Family& family, ByteReader& in, const SharedBytes&) {
-  return family.assignStored(in);
-}
-
 template <class List>
 std::optional<StreamError> decodeList(ByteReader& in, const SharedBytes& file,
                                       std::int16_t listType, std::int16_t itemType, List& list) {
@@ -55,7 +47,7 @@ std::optional<StreamError> decodeList(ByteReader& in, const SharedBytes& file,
       continue;
     }
     auto* record = list.appendNew();
-    if (!record || !assignStored(*record, in, file)) return damagedAt(in);
+    if (!record || !record->assignStored(in, file)) return damagedAt(in);
   }
   return std::nullopt;
 }

@@ -21,8 +21,6 @@ bool inRange(int value, int low, int high) { return value >= low && value <= hig
 
 }  // namespace
 
-Family::Family(std::int16_t number) { block_[kNumberWord] = number; }
-
 std::int16_t Family::child(int i) const {
   return inRange(i, 1, kMaxChildren) ? block_[kFirstChildWord - 1 + i] : 0;
 }
@@ -32,10 +30,6 @@ std::int16_t Family::spouseOf(std::int16_t personNumber) const {
   if (husband() != 0 && husband() != personNumber) spouse = husband();
   if (wife() != 0 && wife() != personNumber) spouse = wife();
   return spouse;
-}
-
-void Family::setDivorceDate(std::string_view text) {
-  divorceDate_ = cutText(text, EventRecord::kDateCapacity);
 }
 
 bool Family::linkSpouse(Person& person, int word) {
@@ -162,19 +156,19 @@ bool Family::setField(SetCode code, std::int16_t value) {
 bool Family::setField(SetCode code, std::string_view text) {
   switch (code) {
     case 30:
-      event_.setDate(text);
+      event()->setDate(text);
       return true;
     case 31:
-      event_.setPlace(text);
+      event()->setPlace(text);
       return true;
     case 32:
-      event_.setQuality(text);
+      event()->setQuality(text);
       return true;
     case 33:
-      event_.setSource(text);
+      event()->setSource(text);
       return true;
     case 34:
-      event_.appendSource(text);
+      event()->appendSource(text);
       return true;
     case 35:
       setDivorceDate(text);
@@ -188,52 +182,16 @@ std::optional<int> Family::findText(std::string_view pattern, const SearchGroups
   struct Field {
     bool chosen;
     int code;
-    const std::string& text;
+    std::string_view text;
   };
-  const Field fields[] = {{groups.dates, 30, event_.date()},
-                          {groups.dates, 31, divorceDate_},
-                          {groups.places, 32, event_.place()},
-                          {groups.sources, 33, event_.source()}};
+  const Field fields[] = {{groups.dates, 30, marriageDate()},
+                          {groups.dates, 31, divorceDate()},
+                          {groups.places, 32, marriagePlace()},
+                          {groups.sources, 33, marriageSource()}};
   for (const Field& field : fields) {
     if (field.chosen && matchesSearch(field.text, pattern)) return field.code;
   }
   return std::nullopt;
-}
-
-bool Family::checkMemory() const {
-  return event_.place().size() > kMaxTextLength || event_.source().size() > kMaxTextLength;
-}
-
-void Family::writeStored(ByteWriter& out) const {
-  ByteCursor record = out.putSpace(storedSize());
-  ByteCursor block = record.part(2 * kBlockWords);
-  for (std::int16_t word : block_) block.putInt16(word);
-  event_.writeImage(record);
-  event_.writeTexts(record);
-  record.putFixedText(divorceDate_, kDivorceDateField);
-}
-
-std::size_t Family::storedSize() const {
-  return 2 * kBlockWords + EventRecord::kImageSize + event_.storedTextSize() + kDivorceDateField;
-}
-
-std::optional<Family> Family::readStored(ByteReader& in) {
-  std::optional<Family> family(std::in_place);
-  if (!family->assignStored(in)) return std::nullopt;
-  return family;
-}
-
-bool Family::assignStored(ByteReader& in) {
-  const std::string_view block = in.viewBytes(2 * kBlockWords);
-  if (!in.ok()) return false;
-  for (std::size_t w = 0; w < block_.size(); ++w) {
-    block_[w] = static_cast<std::int16_t>(uint16At(block, 2 * w));
-  }
-  const EventRecord::Image image = event_.readImage(in);
-  event_.readTexts(in, image);
-  assignText(divorceDate_,
-             in.viewFixedText(kDivorceDateField).substr(0, EventRecord::kDateCapacity));
-  return in.ok();
 }
 
 }  // namespace kinvela

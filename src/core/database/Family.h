@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "core/database/Bytes.h"
-#include "core/database/EventRecord.h"
+#include "core/database/EventRef.h"
 #include "core/database/Person.h"
+#include "core/database/RecordImage.h"
 #include "core/dates/DateParser.h"
 
 namespace kinvela {
@@ -17,7 +18,7 @@ namespace kinvela {
 class PersonList;
 
 // One couple and their children. Members are person numbers (0 = none), resolved through
-// PersonList at each use.
+// PersonList at each use. Like a person, a family keeps its texts in its stored image.
 class Family {
  public:
   static constexpr int kBlockWords = 41;
@@ -45,14 +46,17 @@ class Family {
   bool married() const { return block_[40] != kNotMarried; }
   void setMarried(bool married) { block_[40] = married ? 0 : kNotMarried; }
 
-  const EventRecord& event() const { return event_; }
-  EventRecord& event() { return event_; }
-  const std::string& marriageDate() const { return event_.date(); }
-  const std::string& marriagePlace() const { return event_.place(); }
-  const std::string& marriageSource() const { return event_.source(); }
-  const std::string& divorceDate() const { return divorceDate_; }
-  void setMarriageDate(std::string_view text) { event_.setDate(text); }
-  void setMarriagePlace(std::string_view text) { event_.setPlace(text); }
+  using Event = EventRef<Family>;
+  using ConstEvent = EventRef<const Family>;
+  // The marriage.
+  ConstEvent event() const { return ConstEvent(this, 0); }
+  Event event() { return Event(this, 0); }
+  std::string_view marriageDate() const { return event()->date(); }
+  std::string_view marriagePlace() const { return event()->place(); }
+  std::string_view marriageSource() const { return event()->source(); }
+  std::string_view divorceDate() const;
+  void setMarriageDate(std::string_view text) { event()->setDate(text); }
+  void setMarriagePlace(std::string_view text) { event()->setPlace(text); }
   void setDivorceDate(std::string_view text);  // cut to 15 characters
 
   // Both sides of the spouse link: the family names the person and the person lists the
@@ -94,13 +98,29 @@ class Family {
   std::size_t storedSize() const;
   // nullopt when the bytes end early (the reader is then failed at that place).
   static std::optional<Family> readStored(ByteReader& in);
-  // The same into this family, so a list reads straight into the record it keeps: every
-  // stored part is replaced (the transient flag stays). false as above; the family then
-  // holds part of the record and is to be thrown away.
+  // The same into this family, which keeps a copy of its stored bytes: every stored part
+  // is replaced (the transient flag stays). false as above; the family then holds part of
+  // the record and is to be thrown away.
   bool assignStored(ByteReader& in);
+  // The same for a reader over all of file, whose bytes the family then shares.
+  bool assignStored(ByteReader& in, const SharedBytes& file);
 
  private:
+  friend Event;
+  friend ConstEvent;
   static constexpr int kFirstChildWord = 4;
+
+  // What the marriage gives its EventRef (index is always 0; text 0 place, 1 source).
+  std::string_view eventDate(int index) const;
+  std::string_view eventQuality(int index) const;
+  std::string_view eventText(int index, int text) const;
+  void setEventDate(int index, std::string_view text);
+  void setEventQuality(int index, std::string_view text);
+  void setEventText(int index, int text, std::string_view value);
+  void appendEventText(int index, int text, std::string_view value);
+  std::size_t textStart(int text) const;
+  // Reads the block and the image, which is then a view of the reader's bytes.
+  bool readImage(ByteReader& in, std::string_view& image);
 
   // Puts number into child word position (1-based), moving later children one on.
   void insertChild(int position, std::int16_t number);
@@ -110,8 +130,11 @@ class Family {
   bool linkSpouse(Person& person, int word);
 
   std::array<std::int16_t, kBlockWords> block_{};
-  EventRecord event_;
-  std::string divorceDate_;
+  // The stored bytes behind the block: the marriage's event image, its place and source,
+  // the divorce date field.
+  RecordImage image_;
+  std::uint32_t sourceStart_;
+  std::uint32_t divorceAt_;
 };
 
 }  // namespace kinvela

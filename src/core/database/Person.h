@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "core/database/Bytes.h"
+#include "core/database/EventRef.h"
 #include "core/database/RecordImage.h"
 #include "core/database/RefItem.h"
 #include "core/dates/DateParser.h"
@@ -65,44 +65,6 @@ class Person {
   static constexpr int kNotesSlot = 7;
   static constexpr int kUserFieldSlot = 8;  // user fields 1..3 are slots 8..10
 
-  // One event of a person (Owner is Person, or const Person for reading only), used like
-  // a pointer: person.event(kBirth)->date(). It is false for an event out of range.
-  template <class Owner>
-  class EventRef {
-   public:
-    std::string_view date() const { return person_->eventDate(index_); }
-    std::string_view quality() const { return person_->eventQuality(index_); }
-    std::string_view place() const { return person_->piece(placePiece()); }
-    std::string_view source() const { return person_->piece(placePiece() + 1); }
-
-    void setDate(std::string_view text) const requires(!std::is_const_v<Owner>) {
-      person_->setEventDate(index_, text);
-    }
-    void setQuality(std::string_view text) const requires(!std::is_const_v<Owner>) {
-      person_->setEventQuality(index_, text);
-    }
-    void setPlace(std::string_view text) const requires(!std::is_const_v<Owner>) {
-      person_->setPiece(placePiece(), text);
-    }
-    void setSource(std::string_view text) const requires(!std::is_const_v<Owner>) {
-      person_->setPiece(placePiece() + 1, text);
-    }
-    // A new line (CR LF) behind the old source.
-    void appendSource(std::string_view text) const requires(!std::is_const_v<Owner>) {
-      person_->appendToPiece(placePiece() + 1, text);
-    }
-
-    const EventRef* operator->() const { return this; }
-    explicit operator bool() const { return person_ != nullptr; }
-
-   private:
-    friend class Person;
-    EventRef(Owner* person, int index) : person_(person), index_(index) {}
-    int placePiece() const { return 2 * index_; }
-
-    Owner* person_;
-    int index_;  // 0-based
-  };
   using Event = EventRef<Person>;
   using ConstEvent = EventRef<const Person>;
 
@@ -196,6 +158,9 @@ class Person {
   bool assignStored(ByteReader& in, const SharedBytes& file);
 
  private:
+  friend Event;
+  friend ConstEvent;
+
   // The texts kept in the image, in stored order: the place and source of each of the
   // four events (0..7), then the ten text slots (8..17).
   static constexpr int kPieceCount = 2 * kEventCount + kTextCount;
@@ -218,10 +183,16 @@ class Person {
   void appendToPiece(int p, std::string_view text);
   std::size_t pieceLengthAt(int p) const;
   std::size_t eventImageAt(int index) const;
+  // What the events give their EventRef (index 0-based; text 0 place, 1 source).
   std::string_view eventDate(int index) const;
   std::string_view eventQuality(int index) const;
+  std::string_view eventText(int index, int text) const { return piece(2 * index + text); }
   void setEventDate(int index, std::string_view text);
   void setEventQuality(int index, std::string_view text);
+  void setEventText(int index, int text, std::string_view value) { setPiece(2 * index + text, value); }
+  void appendEventText(int index, int text, std::string_view value) {
+    appendToPiece(2 * index + text, value);
+  }
   // Reads the header and the image, which is then a view of the reader's bytes.
   bool readImage(ByteReader& in, std::string_view& image);
   bool readRefItems(ByteReader& in);

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 
+#include "core/database/EventImage.h"
 #include "core/database/Person.h"
 #include "core/database/TextSlot.h"
 
@@ -21,12 +22,7 @@ constexpr int kRefItemCountWord = 2;
 constexpr int kTextCountWord = 3;
 constexpr int kEventCountWord = 8;
 
-constexpr std::size_t kEventImageSize = 30;
-constexpr std::size_t kDateField = 16;
-constexpr std::size_t kDateCapacity = kDateField - 1;
-constexpr std::size_t kQualityAt = 16;
-constexpr std::size_t kQualityField = 2;
-constexpr std::size_t kPlaceSlotAt = 18;
+constexpr std::size_t kEventImageSize = eventImage::kSize;
 constexpr std::size_t kRefItemImageSize = 21;
 
 // A new person's image: four events with quality "0", ten empty slots.
@@ -34,20 +30,9 @@ constexpr std::size_t kEmptyImageSize =
     Person::kEventCount * kEventImageSize + Person::kTextCount * kTextSlotImageSize;
 constexpr auto kEmptyImage = [] {
   std::array<char, kEmptyImageSize> bytes{};
-  for (int e = 0; e < Person::kEventCount; ++e) bytes[e * kEventImageSize + kQualityAt] = '0';
+  for (int e = 0; e < Person::kEventCount; ++e) bytes[e * kEventImageSize + eventImage::kQualityAt] = '0';
   return bytes;
 }();
-
-void putLength(std::string& bytes, std::size_t at, std::uint16_t length) {
-  bytes[at] = static_cast<char>(length & 0xFF);
-  bytes[at + 1] = static_cast<char>(length >> 8);
-}
-
-// text in the field of width bytes at at: cut to width - 1, zero-filled behind.
-void putField(std::string& bytes, std::size_t at, std::size_t width, std::string_view text) {
-  std::memset(bytes.data() + at, 0, width);
-  std::memcpy(bytes.data() + at, text.data(), std::min(text.size(), width - 1));
-}
 
 // A count word of the stored form: at least minimum, and no more records than the
 // remaining bytes can hold (each at least recordSize bytes). Fails the reader otherwise.
@@ -87,7 +72,7 @@ std::size_t Person::eventImageAt(int index) const {
 }
 
 std::size_t Person::pieceLengthAt(int p) const {
-  if (p < kFirstSlotPiece) return eventImageAt(p / 2) + kPlaceSlotAt + kTextSlotImageSize * (p % 2);
+  if (p < kFirstSlotPiece) return eventImageAt(p / 2) + eventImage::slotAt(p % 2);
   return layout_.slotImages + kTextSlotImageSize * static_cast<std::size_t>(p - kFirstSlotPiece);
 }
 
@@ -97,17 +82,10 @@ std::string_view Person::piece(int p) const {
 }
 
 void Person::setPiece(int p, std::string_view text) {
-  text = cutView(text);
-  std::string& bytes = image_.own();
-  const std::size_t lengthField = pieceLengthAt(p);
-  const std::size_t start = layout_.pieceStarts[p];
-  const std::uint16_t oldLength = uint16At(bytes, lengthField);
-  const std::uint16_t newLength = storedLength(text);
-  bytes.replace(start, oldLength, newLength, '\0');
-  if (!text.empty()) std::memcpy(bytes.data() + start, text.data(), text.size());
-  putLength(bytes, lengthField, newLength);
+  const std::ptrdiff_t moved =
+      spliceStoredText(image_.own(), pieceLengthAt(p), layout_.pieceStarts[p], text);
   // Everything behind the piece moves with it.
-  const auto shift = static_cast<std::uint32_t>(newLength - oldLength);  // wraps when shorter
+  const auto shift = static_cast<std::uint32_t>(moved);  // wraps when it moved back
   for (int q = p + 1; q < kPieceCount; ++q) layout_.pieceStarts[q] += shift;
   if (p < kFirstSlotPiece) layout_.slotImages += shift;
 }
@@ -115,20 +93,19 @@ void Person::setPiece(int p, std::string_view text) {
 void Person::appendToPiece(int p, std::string_view text) { setPiece(p, appendLine(piece(p), text)); }
 
 std::string_view Person::eventDate(int index) const {
-  return beforeZero(image_.bytes().substr(eventImageAt(index), kDateField)).substr(0, kDateCapacity);
+  return eventImage::date(image_.bytes(), eventImageAt(index));
 }
 
 std::string_view Person::eventQuality(int index) const {
-  return beforeZero(image_.bytes().substr(eventImageAt(index) + kQualityAt, kQualityField))
-      .substr(0, 1);
+  return eventImage::quality(image_.bytes(), eventImageAt(index));
 }
 
 void Person::setEventDate(int index, std::string_view text) {
-  putField(image_.own(), eventImageAt(index), kDateField, cutView(text, kDateCapacity));
+  eventImage::setDate(image_.own(), eventImageAt(index), text);
 }
 
 void Person::setEventQuality(int index, std::string_view text) {
-  putField(image_.own(), eventImageAt(index) + kQualityAt, kQualityField, cutView(text, 1));
+  eventImage::setQuality(image_.own(), eventImageAt(index), text);
 }
 
 void Person::writeStored(ByteWriter& out) const {
@@ -209,8 +186,8 @@ bool Person::readImage(ByteReader& in, std::string_view& image) {
   const std::string_view events = in.viewBytes(layout.eventCount * kEventImageSize);
   std::size_t at = in.offset() - imageStart;
   for (int e = 0; e < layout.eventCount; ++e) {
-    const std::size_t place = uint16At(events, e * kEventImageSize + kPlaceSlotAt);
-    const std::size_t source = uint16At(events, e * kEventImageSize + kPlaceSlotAt + 6);
+    const std::size_t place = uint16At(events, e * kEventImageSize + eventImage::slotAt(0));
+    const std::size_t source = uint16At(events, e * kEventImageSize + eventImage::slotAt(1));
     if (e < kEventCount) {
       layout.pieceStarts[2 * e] = static_cast<std::uint32_t>(at);
       layout.pieceStarts[2 * e + 1] = static_cast<std::uint32_t>(at + place);

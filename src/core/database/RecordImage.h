@@ -29,9 +29,13 @@ class RecordImage {
   std::string_view bytes() const { return owned_ ? std::string_view(own_) : view_; }
   std::size_t size() const { return bytes().size(); }
 
-  // The bytes to change; the first call copies them, so the file's stay as read.
+  // The bytes to change; the first call copies them, so the file's stay as read. The
+  // copy has room for the texts a record typically gains, so filling a new record field
+  // by field (an import) does not grow it again and again.
   std::string& own() {
     if (!owned_) {
+      constexpr std::size_t kRoomToGrow = 256;
+      own_.reserve(view_.size() + kRoomToGrow);
       own_.assign(view_);
       owned_ = true;
       view_ = {};

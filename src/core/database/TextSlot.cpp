@@ -1,5 +1,7 @@
 #include "core/database/TextSlot.h"
 
+#include <cstring>
+
 namespace kinvela {
 
 void writeTextSlot(ByteWriter& out, std::string_view text) {
@@ -22,6 +24,24 @@ std::string appendLine(std::string_view old, std::string_view added) {
   joined += "\r\n";
   joined += added;
   return cutText(joined);
+}
+
+void putTextField(std::string& bytes, std::size_t at, std::size_t width, std::string_view text) {
+  std::memset(bytes.data() + at, 0, width);
+  std::memcpy(bytes.data() + at, text.data(), std::min(text.size(), width - 1));
+}
+
+std::ptrdiff_t spliceStoredText(std::string& bytes, std::size_t lengthAt, std::size_t start,
+                                std::string_view text) {
+  text = cutView(text);
+  const std::string_view image(bytes);
+  const std::uint16_t oldLength = uint16At(image, lengthAt);
+  const std::uint16_t newLength = storedLength(text);
+  bytes.replace(start, oldLength, newLength, '\0');
+  if (!text.empty()) std::memcpy(bytes.data() + start, text.data(), text.size());
+  bytes[lengthAt] = static_cast<char>(newLength & 0xFF);
+  bytes[lengthAt + 1] = static_cast<char>(newLength >> 8);
+  return static_cast<std::ptrdiff_t>(newLength) - oldLength;
 }
 
 }  // namespace kinvela

@@ -72,4 +72,13 @@ inline void assignText(std::string& to, std::string_view from) {
 // old text, CR LF, and the added text; just the added text when old is empty.
 std::string appendLine(std::string_view old, std::string_view added);
 
+// text in the field of width bytes at at of bytes: cut to width - 1, zero-filled behind.
+void putTextField(std::string& bytes, std::size_t at, std::size_t width, std::string_view text);
+
+// Puts text (cut as stored texts are) in place of the stored text that begins at start of
+// a record image, whose slot has its length word at lengthAt (before start). The result
+// is how far the bytes behind it moved (negative: towards the front).
+std::ptrdiff_t spliceStoredText(std::string& bytes, std::size_t lengthAt, std::size_t start,
+                                std::string_view text);
+
 }  // namespace kinvela

@@ -10,7 +10,7 @@ constexpr int kFamilyDates = 2;  // 1 marriage date, 2 divorce date
 SetCode personDateCode(int event) { return 30 + event; }
 SetCode familyDateCode(int field) { return field == 1 ? 30 : 35; }
 
-const std::string& familyDate(const Family& family, int field) {
+std::string_view familyDate(const Family& family, int field) {
   return field == 1 ? family.marriageDate() : family.divorceDate();
 }
 
@@ -70,7 +70,7 @@ DateConversion::State DateConversion::run() {
     Family* family = database_.families.at(position_);
     if (!family) continue;
     for (; field_ <= kFamilyDates; ++field_) {
-      const std::string& text = familyDate(*family, field_);
+      const std::string text(familyDate(*family, field_));
       const auto date = converted(text);
       if (!date) return waitAt(text);
       family->setField(familyDateCode(field_), *date);

@@ -316,7 +316,7 @@ void GedcomWriter::family(const Family& family, const std::vector<std::uint8_t>&
   for (int i = 1; i <= family.childCount() && i <= Family::kMaxChildren; ++i) {
     if (isMarked(personMarks, family.child(i))) pointerLine("1 CHIL ", 'I', family.child(i));
   }
-  const EventRecord& marriage = family.event();
+  const Family::ConstEvent marriage = family.event();
   if (!marriage.date().empty() || !marriage.place().empty() || !marriage.source().empty()) {
     line({"1 MARR"});
     field("2 DATE ", marriage.date());

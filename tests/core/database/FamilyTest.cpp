@@ -9,6 +9,7 @@
 
 #include "core/database/Bytes.h"
 #include "core/database/Database.h"
+#include "core/database/SharedBytes.h"
 
 namespace kinvela {
 namespace {
@@ -101,6 +102,57 @@ Family filledFamily() {
   return f;
 }
 
+// Every text of a family: marriage date, quality, place, source, divorce date.
+std::vector<std::string> allTexts(const Family& f) {
+  return {std::string(f.marriageDate()), std::string(f.event()->quality()),
+          std::string(f.marriagePlace()), std::string(f.marriageSource()),
+          std::string(f.divorceDate())};
+}
+
+void setText(Family& f, std::size_t k, std::string_view text) {
+  switch (k) {
+    case 0:
+      return f.event()->setDate(text);
+    case 1:
+      return f.event()->setQuality(text);
+    case 2:
+      return f.event()->setPlace(text);
+    case 3:
+      return f.event()->setSource(text);
+    default:
+      return f.setDivorceDate(text);
+  }
+}
+
+// A family read from shared bytes keeps its texts in them; a change moves only its own
+// text, whether it grows, shrinks or empties, and the stored form follows.
+TEST(FamilyImage, EachTextChangesAloneWhateverItsNewLength) {
+  const std::vector<std::uint8_t> bytes = stored(filledFamily());
+  const std::vector<std::string> before = allTexts(filledFamily());
+  const std::size_t capacity[] = {15, 1, std::string::npos, std::string::npos, 15};
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    for (const std::string& text :
+         {std::string("a much longer text than before \xE6"), std::string("x"), std::string()}) {
+      SCOPED_TRACE(testing::Message() << "text " << k << " set to '" << text << "'");
+      const SharedBytes file = SharedBytes::copyOf(bytes);
+      ByteReader in(file.span());
+      Family family;
+      ASSERT_TRUE(family.assignStored(in, file));
+      setText(family, k, text);
+      setText(family, k, text);  // the second time over a text of its own
+      std::vector<std::string> expected = before;
+      expected[k] = text.substr(0, capacity[k]);
+      EXPECT_EQ(allTexts(family), expected);
+      const std::vector<std::uint8_t> again = stored(family);
+      ByteReader back{std::span<const std::uint8_t>(again)};
+      const std::optional<Family> read = Family::readStored(back);
+      ASSERT_TRUE(read.has_value());
+      EXPECT_EQ(allTexts(*read), expected);
+      EXPECT_EQ(std::vector<std::uint8_t>(file.span().begin(), file.span().end()), bytes);
+    }
+  }
+}
+
 TEST(FamilyStoredForm, AFilledFamilySurvivesTheRoundTripFieldByField) {
   const Family original = filledFamily();
   const std::vector<std::uint8_t> bytes = stored(original);
@@ -114,7 +166,10 @@ TEST(FamilyStoredForm, AFilledFamilySurvivesTheRoundTripFieldByField) {
   EXPECT_EQ(read->wife(), 5);
   EXPECT_EQ(children(*read), (std::vector<std::int16_t>{7, 8, 11}));
   EXPECT_FALSE(read->married());
-  EXPECT_EQ(read->event(), original.event());
+  EXPECT_EQ(read->marriageDate(), original.marriageDate());
+  EXPECT_EQ(read->event()->quality(), original.event()->quality());
+  EXPECT_EQ(read->marriagePlace(), original.marriagePlace());
+  EXPECT_EQ(read->marriageSource(), original.marriageSource());
   EXPECT_EQ(read->marriagePlace(),
             "Vor Frue Kirke, K\xF8"
             "benhavn");

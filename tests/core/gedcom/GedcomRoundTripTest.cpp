@@ -231,7 +231,10 @@ Database withoutDeletedEntries(const Database& generated) {
   for (const auto& f : generated.families) {
     if (!f || !f->isInUse()) continue;
     Family copy(static_cast<std::int16_t>(Renumbering::of(r.families, f->number())));
-    copy.event() = f->event();
+    copy.event()->setDate(f->marriageDate());
+    copy.event()->setQuality(f->event()->quality());
+    copy.event()->setPlace(f->marriagePlace());
+    copy.event()->setSource(f->marriageSource());
     copy.setDivorceDate(f->divorceDate());
     copy.setMarried(f->married());
     copy.setField(1, static_cast<std::int16_t>(Renumbering::of(r.persons, f->husband())));
