@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +29,16 @@ inline std::string_view beforeZero(std::string_view bytes) {
 inline std::uint16_t uint16At(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
                                     static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
+// The little-endian words at the start of bytes (which holds them all) into words.
+template <std::size_t N>
+void readWords(std::string_view bytes, std::array<std::int16_t, N>& words) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(words.data(), bytes.data(), 2 * N);  // the stored order is the host's
+  } else {
+    for (std::size_t w = 0; w < N; ++w) words[w] = static_cast<std::int16_t>(uint16At(bytes, 2 * w));
+  }
 }
 
 class ByteWriter;

@@ -113,9 +113,7 @@ bool Family::readImage(ByteReader& in, std::string_view& image) {
   const std::size_t imageStart = in.offset();
   const std::string_view event = in.viewBytes(eventImage::kSize);
   if (!in.ok()) return false;
-  for (std::size_t w = 0; w < block_.size(); ++w) {
-    block_[w] = static_cast<std::int16_t>(uint16At(block, 2 * w));
-  }
+  readWords(block, block_);
   const std::size_t placeLength = uint16At(event, eventImage::slotAt(0));
   const std::size_t sourceLength = uint16At(event, eventImage::slotAt(1));
   in.skip(placeLength + sourceLength + kDivorceDateField);

@@ -173,9 +173,7 @@ bool Person::readImage(ByteReader& in, std::string_view& image) {
   if (!in.ok()) return false;
   const std::string_view words = in.viewBytes(2 * std::size_t{kHeaderCount});
   if (!in.ok()) return false;
-  for (std::size_t w = 0; w < header_.size(); ++w) {
-    header_[w] = static_cast<std::int16_t>(uint16At(words, 2 * w));
-  }
+  readWords(words, header_);
   const std::size_t imageStart = in.offset();
   Layout layout;
   layout.extraWords = static_cast<std::uint16_t>(headerCount - kHeaderCount);

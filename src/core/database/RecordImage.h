@@ -18,37 +18,35 @@ class RecordImage {
   // A constant image that outlives every record (a new record's empty fields).
   explicit RecordImage(std::string_view constant) : view_(constant) {}
 
-  // Becomes part, which lies within *file.
+  // Becomes part, which lies within file.
   void share(const SharedBytes& file, std::string_view part) {
-    file_ = file;
+    file_ = file.owner();
     view_ = part;
     own_.clear();
-    owned_ = false;
   }
 
-  std::string_view bytes() const { return owned_ ? std::string_view(own_) : view_; }
+  // A copy of its own (no file) is held once it has bytes; until then the view.
+  std::string_view bytes() const { return own_.empty() ? view_ : std::string_view(own_); }
   std::size_t size() const { return bytes().size(); }
 
   // The bytes to change; the first call copies them, so the file's stay as read. The
   // copy has room for the texts a record typically gains, so filling a new record field
   // by field (an import) does not grow it again and again.
   std::string& own() {
-    if (!owned_) {
+    if (own_.empty() && !view_.empty()) {
       constexpr std::size_t kRoomToGrow = 256;
       own_.reserve(view_.size() + kRoomToGrow);
       own_.assign(view_);
-      owned_ = true;
       view_ = {};
-      file_ = SharedBytes();
+      file_.reset();
     }
     return own_;
   }
 
  private:
-  SharedBytes file_;
+  std::shared_ptr<const void> file_;  // keeps the viewed file bytes alive
   std::string_view view_;
   std::string own_;
-  bool owned_ = false;
 };
 
 }  // namespace kinvela

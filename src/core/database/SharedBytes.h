@@ -28,6 +28,8 @@ class SharedBytes {
   }
 
   std::span<const std::uint8_t> span() const { return {data_.get(), size_}; }
+  // What keeps the bytes alive, for a record that views them.
+  std::shared_ptr<const void> owner() const { return data_; }
   // For the filling reader only.
   std::uint8_t* data() { return data_.get(); }
   // Keeps the first size bytes (a file that turned out shorter than measured).
