@@ -122,6 +122,15 @@ void BM_WriteDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteDatabase)->Unit(benchmark::kMillisecond);
 
+// A second floor for writing: the same bytes written through a plain buffered file
+// over the old one, no encoding and no safe replacement.
+void plainBufferedWrite(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  const std::size_t put = std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+  benchmark::DoNotOptimize(put);
+}
+
 // The targets: reading and writing against the plain read, timed in turn.
 void BM_ReadAgainstPlainRead(benchmark::State& state) {
   const std::string file = fullSize().file.string();
@@ -146,6 +155,22 @@ void BM_WriteAgainstPlainRead(benchmark::State& state) {
       [&] { plainBufferedRead(fullSize().file); }, [] {});
 }
 BENCHMARK(BM_WriteAgainstPlainRead)->Unit(benchmark::kMillisecond);
+
+void BM_WriteAgainstPlainWrite(benchmark::State& state) {
+  const std::string file = fullSize().file.string();
+  const fs::path plainCopy = benchFile("kinvela_database_bench_plain", ".gen");
+  const std::vector<std::uint8_t> bytes =
+      encodeDatabase(fullSize().database.persons, fullSize().database.families);
+  timeInTurn(
+      state,
+      [&] {
+        if (writeDatabase(fullSize().database, file)) state.SkipWithError("cannot write");
+      },
+      [&] { plainBufferedWrite(plainCopy, bytes); }, [] {});
+  std::error_code ec;
+  fs::remove(plainCopy, ec);
+}
+BENCHMARK(BM_WriteAgainstPlainWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
