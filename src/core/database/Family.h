@@ -92,6 +92,9 @@ class Family {
   // true when the marriage place or source cannot be stated in its length field.
   bool checkMemory() const;
 
+  // See RecordImage::prefetch.
+  void prefetch() const { image_.prefetch(); }
+
   // The stored form (the data after the type word 1001).
   void writeStored(ByteWriter& out) const;
   // The bytes writeStored appends.

@@ -150,10 +150,6 @@ std::string Person::nameWithNumber(bool withNumber) const {
   return result;
 }
 
-std::string_view Person::textSlot(int slot) const {
-  return inRange(slot, 1, kTextCount) ? piece(kFirstSlotPiece + slot - 1) : std::string_view();
-}
-
 void Person::setTextSlot(int slot, std::string_view text) {
   if (inRange(slot, 1, kTextCount)) setPiece(kFirstSlotPiece + slot - 1, text);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/database/Bytes.h"
+#include "core/database/EventImage.h"
 #include "core/database/EventRef.h"
 #include "core/database/RecordImage.h"
 #include "core/database/RefItem.h"
@@ -113,7 +114,9 @@ class Person {
   std::string numberText() const;
   std::string nameWithNumber(bool withNumber) const;
   // Text slot 1..10 ("" when out of range); setTextSlot replaces it (cut to 65534 bytes).
-  std::string_view textSlot(int slot) const;
+  std::string_view textSlot(int slot) const {
+    return slot >= 1 && slot <= kTextCount ? piece(kFirstSlotPiece + slot - 1) : std::string_view();
+  }
   void setTextSlot(int slot, std::string_view text);
   // Event 1..4 (kBirth ..); false when out of range.
   ConstEvent event(int i) const;
@@ -142,6 +145,9 @@ class Person {
   // true when a text cannot be stated in its length field, or a count word disagrees
   // with what the person holds.
   bool checkMemory() const;
+
+  // See RecordImage::prefetch.
+  void prefetch() const { image_.prefetch(); }
 
   // The stored form (the data after the type word 1000).
   void writeStored(ByteWriter& out) const;
@@ -178,14 +184,36 @@ class Person {
   };
   static constexpr Layout emptyLayout();
 
-  std::string_view piece(int p) const;
+  // The readers are inline: an export or a list reads every text of every person.
+  std::string_view piece(int p) const {
+    const std::string_view bytes = image_.bytes();
+    const std::size_t length = uint16At(bytes, pieceLengthAt(p));
+    const char* start = bytes.data() + layout_.pieceStarts[p];
+    if (textEnds_ == TextEnds::unknown) textEnds_ = findTextEnds();
+    if (textEnds_ == TextEnds::exact) return std::string_view(start, length == 0 ? 0 : length - 1);
+    return beforeZero(std::string_view(start, length));
+  }
+  // Whether every text's stored bytes end in its only zero byte, as this program writes
+  // them, so a text is read without looking for its end. Found out on the first read
+  // after an image was read in; a damaged or foreign file may hold other zeros.
+  enum class TextEnds : std::uint8_t { unknown, exact, scanned };
+  TextEnds findTextEnds() const;
   void setPiece(int p, std::string_view text);
   void appendToPiece(int p, std::string_view text);
-  std::size_t pieceLengthAt(int p) const;
-  std::size_t eventImageAt(int index) const;
+  std::size_t pieceLengthAt(int p) const {
+    if (p < kFirstSlotPiece) return eventImageAt(p / 2) + eventImage::slotAt(p % 2);
+    return layout_.slotImages + kTextSlotImageSize * static_cast<std::size_t>(p - kFirstSlotPiece);
+  }
+  std::size_t eventImageAt(int index) const {
+    return 2 * std::size_t{layout_.extraWords} + static_cast<std::size_t>(index) * eventImage::kSize;
+  }
   // What the events give their EventRef (index 0-based; text 0 place, 1 source).
-  std::string_view eventDate(int index) const;
-  std::string_view eventQuality(int index) const;
+  std::string_view eventDate(int index) const {
+    return eventImage::date(image_.bytes(), eventImageAt(index));
+  }
+  std::string_view eventQuality(int index) const {
+    return eventImage::quality(image_.bytes(), eventImageAt(index));
+  }
   std::string_view eventText(int index, int text) const { return piece(2 * index + text); }
   void setEventDate(int index, std::string_view text);
   void setEventQuality(int index, std::string_view text);
@@ -198,6 +226,7 @@ class Person {
   bool readRefItems(ByteReader& in);
 
   std::array<std::int16_t, kHeaderCount> header_{};
+  mutable TextEnds textEnds_ = TextEnds::exact;
   RecordImage image_;
   Layout layout_;
   std::vector<RefItem> refItems_;

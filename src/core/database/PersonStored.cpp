@@ -67,20 +67,6 @@ Person::Person(std::int16_t number)
   header_[kEventCountWord] = kEventCount;
 }
 
-std::size_t Person::eventImageAt(int index) const {
-  return 2 * std::size_t{layout_.extraWords} + static_cast<std::size_t>(index) * kEventImageSize;
-}
-
-std::size_t Person::pieceLengthAt(int p) const {
-  if (p < kFirstSlotPiece) return eventImageAt(p / 2) + eventImage::slotAt(p % 2);
-  return layout_.slotImages + kTextSlotImageSize * static_cast<std::size_t>(p - kFirstSlotPiece);
-}
-
-std::string_view Person::piece(int p) const {
-  const std::string_view bytes = image_.bytes();
-  return beforeZero(bytes.substr(layout_.pieceStarts[p], uint16At(bytes, pieceLengthAt(p))));
-}
-
 void Person::setPiece(int p, std::string_view text) {
   const std::ptrdiff_t moved =
       spliceStoredText(image_.own(), pieceLengthAt(p), layout_.pieceStarts[p], text);
@@ -88,17 +74,35 @@ void Person::setPiece(int p, std::string_view text) {
   const auto shift = static_cast<std::uint32_t>(moved);  // wraps when it moved back
   for (int q = p + 1; q < kPieceCount; ++q) layout_.pieceStarts[q] += shift;
   if (p < kFirstSlotPiece) layout_.slotImages += shift;
+  // The new text ends exactly; the others may now all do so.
+  if (textEnds_ == TextEnds::scanned) textEnds_ = TextEnds::unknown;
+}
+
+Person::TextEnds Person::findTextEnds() const {
+  // Each text that is not empty holds a zero at its end; when the runs of the event texts
+  // and of the slot texts hold no more zeros than there are such texts, that is the only
+  // one in each.
+  const std::string_view bytes = image_.bytes();
+  std::size_t texts = 0;
+  std::size_t runEnd[2] = {0, 0};
+  for (int p = 0; p < kPieceCount; ++p) {
+    const std::size_t length = uint16At(bytes, pieceLengthAt(p));
+    if (length == 0) continue;
+    const std::size_t end = layout_.pieceStarts[p] + length;
+    if (bytes[end - 1] != '\0') return TextEnds::scanned;
+    runEnd[p < kFirstSlotPiece ? 0 : 1] = end;
+    ++texts;
+  }
+  const auto zeros = [&](std::size_t from, std::size_t to) {
+    return to <= from ? 0 : std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                       bytes.begin() + static_cast<std::ptrdiff_t>(to), '\0');
+  };
+  const std::size_t found = static_cast<std::size_t>(zeros(layout_.pieceStarts[0], runEnd[0]) +
+                                                     zeros(layout_.pieceStarts[kFirstSlotPiece], runEnd[1]));
+  return found == texts ? TextEnds::exact : TextEnds::scanned;
 }
 
 void Person::appendToPiece(int p, std::string_view text) { setPiece(p, appendLine(piece(p), text)); }
-
-std::string_view Person::eventDate(int index) const {
-  return eventImage::date(image_.bytes(), eventImageAt(index));
-}
-
-std::string_view Person::eventQuality(int index) const {
-  return eventImage::quality(image_.bytes(), eventImageAt(index));
-}
 
 void Person::setEventDate(int index, std::string_view text) {
   eventImage::setDate(image_.own(), eventImageAt(index), text);
@@ -208,6 +212,7 @@ bool Person::readImage(ByteReader& in, std::string_view& image) {
   if (at > UINT32_MAX) in.fail();
   if (!in.ok()) return false;
   layout_ = layout;
+  textEnds_ = TextEnds::unknown;
   image = in.viewSince(imageStart);
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,16 @@ class RecordImage {
   // A copy of its own (no file) is held once it has bytes; until then the view.
   std::string_view bytes() const { return own_.empty() ? view_ : std::string_view(own_); }
   std::size_t size() const { return bytes().size(); }
+
+  // Asks the processor for the bytes ahead of their use, for a pass over many records: a
+  // record changed since it was read keeps its bytes apart on the heap.
+  void prefetch() const {
+    const std::string_view at = bytes();
+    constexpr std::size_t kLine = 64, kAhead = 5 * kLine;
+    for (std::size_t offset = 0; offset < std::min(at.size(), kAhead); offset += kLine) {
+      __builtin_prefetch(at.data() + offset);
+    }
+  }
 
   // The bytes to change; the first call copies them, so the file's stay as read. The
   // copy has room for the texts a record typically gains, so filling a new record field

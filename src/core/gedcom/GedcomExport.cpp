@@ -1,16 +1,16 @@
 #include "core/gedcom/GedcomExport.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <span>
 
 #include "core/dates/DateParser.h"
 #include "core/gedcom/GedcomLines.h"
+#include "core/gedcom/LineCopy.h"
 #include "core/text/Windows1252.h"
 
 namespace kinvela {
@@ -21,7 +21,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kVersion = "2.0";
 
 // A short piece of a line ("2 DATE ", " INDI"): at most eight bytes, kept in eight so that
-// it is put as one word, the slack of the text taking the bytes beyond it.
+// it is put as one word; the room taken for a line has space for all eight.
 class ShortPiece {
  public:
   static constexpr std::size_t kRoom = 8;
@@ -31,13 +31,8 @@ class ShortPiece {
   consteval ShortPiece(const char (&text)[N]) : size_(N - 1) {
     for (std::size_t i = 0; i < size_; ++i) bytes_[i] = text[i];
   }
-  // The first kRoom bytes of text.
-  explicit ShortPiece(std::string_view text) : size_(std::min(text.size(), kRoom)) {
-    std::copy_n(text.begin(), size_, bytes_.begin());
-  }
 
   std::size_t size() const { return size_; }
-  char front() const { return bytes_[0]; }
   // Puts the piece at to, with room for kRoom bytes there; the end of the piece.
   char* putAt(char* to) const {
     std::memcpy(to, bytes_.data(), kRoom);
@@ -66,7 +61,7 @@ constexpr std::array<UserFieldLine, 6> kUserFieldLines = {{
 
 struct EventLines {
   int event;
-  std::string_view tagLine;
+  ShortPiece tagLine;
 };
 constexpr std::array<EventLines, 4> kEventLines = {{
     {Person::kBirth, "1 BIRT"},
@@ -79,12 +74,7 @@ constexpr std::array<EventLines, 4> kEventLines = {{
 std::string_view nextTextLine(std::string_view text, std::string_view& rest) {
   const char* end = findLineEnd(text.data(), text.data() + text.size());
   const auto stop = static_cast<std::size_t>(end - text.data());
-  if (stop == text.size()) {
-    rest = {};
-    return text;
-  }
-  const std::size_t skip = text.compare(stop, 2, kLineEnd) == 0 ? 2 : 1;
-  rest = text.substr(stop + skip);
+  rest = afterLine(text, stop);
   return text.substr(0, stop);
 }
 
@@ -100,101 +90,187 @@ bool isMarked(const std::vector<std::uint8_t>& marks, int number) {
   return number >= 1 && static_cast<std::size_t>(number) <= marks.size() && marks[number - 1] != 0;
 }
 
-// The file's text, put together line by line in a buffer that is never filled ahead.
+// The file's text. Room is taken for a few lines at a time, as many bytes as they can
+// possibly need, and the lines are put into it through a plain pointer (a cursor), so the
+// end of the text is not stored and read back for every line.
 class TextOut {
  public:
-  // Beyond the bytes extended by there are always this many more: a scan may read them
-  // and a short piece be put whole into them.
-  static constexpr std::size_t kSlack = 16;
+  // Where the text goes in pieces as it is made: false when a piece cannot be put.
+  using Sink = std::function<bool(std::string_view)>;
 
-  explicit TextOut(std::size_t expected)
-      : text_(std::make_unique_for_overwrite<char[]>(expected + kSlack)), size_(expected) {}
+  // All of the text kept, for about expected bytes.
+  explicit TextOut(std::size_t expected) { text_.reserve(expected); }
+  // The text handed to sink in pieces of about kPiece bytes, from one buffer that stays
+  // in the cache.
+  explicit TextOut(Sink sink) : sink_(std::move(sink)) { text_.reserve(2 * kPiece); }
 
-  // n more bytes at the end of the text, for the caller to fill.
-  char* extend(std::size_t n) {
-    if (used_ + n > size_) grow(used_ + n);
-    char* at = text_.get() + used_;
-    used_ += n;
-    return at;
+  // A cursor at the end of the text with room for n bytes behind it. The string is made
+  // longer by a step at a time, so the bytes it clears are still in the cache when the
+  // lines are put into them.
+  char* room(std::size_t n) {
+    constexpr std::size_t kStep = 16 * 1024;
+    if (text_.size() - used_ < n) text_.resize(used_ + n + kStep);
+    return text_.data() + used_;
   }
-  // The text ends at end, which lies in the bytes last extended by.
-  void cutAt(const char* end) { used_ = static_cast<std::size_t>(end - text_.get()); }
-  std::span<const std::uint8_t> bytes() const {
-    return {reinterpret_cast<const std::uint8_t*>(text_.get()), used_};
+  // The text now ends at end, a cursor into the room last taken.
+  void endAt(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+
+  // A record is done: with a sink, a full piece is handed over.
+  void recordDone() {
+    if (sink_ && used_ >= kPiece) handOver();
+  }
+  // The rest is handed over; false when any piece could not be put.
+  bool finish() {
+    handOver();
+    return sunk_;
+  }
+  std::string take() && {
+    text_.resize(used_);
+    return std::move(text_);
   }
 
  private:
-  void grow(std::size_t needed) {
-    const std::size_t size = std::max(2 * size_, needed);
-    auto larger = std::make_unique_for_overwrite<char[]>(size + kSlack);
-    std::memcpy(larger.get(), text_.get(), used_);
-    text_ = std::move(larger);
-    size_ = size;
+  static constexpr std::size_t kPiece = 1024 * 1024;
+
+  void handOver() {
+    sunk_ = sink_(std::string_view(text_.data(), used_)) && sunk_;
+    used_ = 0;
   }
 
-  std::unique_ptr<char[]> text_;
-  std::size_t size_;
+  Sink sink_;
+  bool sunk_ = true;
+  std::string text_;
   std::size_t used_ = 0;
 };
 
-// The first CR or LF in [from, end) of the text being written, or end: sixteen bytes at a
-// time, as the slack lets the last ones read past end.
-const char* lineEndBefore(const char* from, const char* end) {
-#if defined(__SSE2__)
-  for (const char* p = from; p < end; p += 16) {
-    unsigned hits = byteScan::eitherIn16(p, '\n', '\r');
-    if (end - p < 16) hits &= (1u << (end - p)) - 1;
-    if (hits != 0) return p + std::countr_zero(hits);
-  }
-  return end;
-#else
-  return findLineEnd(from, end);
-#endif
+// What one line may take beside its text: the prefix put whole, the two slashes of a
+// name, the line end.
+constexpr std::size_t kLineRoom = ShortPiece::kRoom + 2 + kLineEnd.size();
+constexpr std::size_t kMaxDigits = 11;  // "-2147483648"
+// prefix, "@", kind, number, "@", suffix, line end
+constexpr std::size_t kPointerLineRoom = 2 * ShortPiece::kRoom + 3 + kMaxDigits + kLineEnd.size();
+
+// The most that the lines of some texts can take: any byte may be a line break that
+// starts another line, and a text line may be copied with the rest of its text behind it
+// before it is cut.
+std::size_t roomFor(std::initializer_list<std::string_view> texts) {
+  std::size_t room = 0;
+  for (const std::string_view text : texts) room += text.size() + (text.size() + 1) * kLineRoom;
+  return room;
 }
 
-static_assert(TextOut::kSlack >= ShortPiece::kRoom);
-
-// Puts piece at to; the end of what it put.
+// The puts take a cursor into room enough for what they put and give the cursor after it.
 char* put(char* to, std::string_view piece) {
   if (!piece.empty()) std::memcpy(to, piece.data(), piece.size());  // else maybe no data
   return to + piece.size();
 }
 
+char* putLineEnd(char* to) { return put(to, kLineEnd); }
+
+char* putLine(char* to, ShortPiece line) { return putLineEnd(line.putAt(to)); }
+
+// prefix + "@" + kind + number + "@" + suffix
+char* putPointerLine(char* to, ShortPiece prefix, char kind, int number, ShortPiece suffix = "") {
+  to = prefix.putAt(to);
+  *to++ = '@';
+  *to++ = kind;
+  to = std::to_chars(to, to + kMaxDigits, number).ptr;
+  *to++ = '@';
+  return putLineEnd(suffix.putAt(to));
+}
+
+// prefix and the first line of text as a line of the file; text becomes the rest.
+char* putTextLine(char* to, ShortPiece prefix, std::string_view& text) {
+  char* const value = prefix.putAt(to);
+  const std::size_t length = copyFirstLine(value, text);
+  text = afterLine(text, length);
+  return putLineEnd(value + length);
+}
+
+// A field line is written only for a text. A text of several lines (two NAME lines of an
+// import make one) gives a line per text line with the same tag, so no line break can get
+// into the file's structure.
+char* putField(char* to, ShortPiece prefix, std::string_view text) {
+  while (!text.empty()) to = putTextLine(to, prefix, text);
+  return to;
+}
+
+// The first line after the tag, every further one as a CONT line one level deeper.
+char* putLongText(char* to, ShortPiece prefix, ShortPiece contPrefix, std::string_view text) {
+  if (text.empty()) return to;
+  to = putTextLine(to, prefix, text);
+  return putField(to, contPrefix, text);
+}
+
+// "Hans Peter Jensen" as "Hans Peter/Jensen/": the last word between slashes, trailing
+// spaces dropped; a name without a space before its last word stays as it is.
+char* putNameLine(char* to, std::string_view name) {
+  to = ShortPiece("1 NAME ").putAt(to);
+  std::size_t end = name.size();  // of the last word
+  while (end > 0 && name[end - 1] == ' ') --end;
+  std::size_t word = end;  // where the last word begins
+  while (word > 0 && name[word - 1] != ' ') --word;
+  if (word == 0) return putLineEnd(put(to, name));
+  to = put(to, name.substr(0, word - 1));
+  *to++ = '/';
+  to = put(to, name.substr(word, end - word));
+  *to++ = '/';
+  return putLineEnd(to);
+}
+
+// A NAME line for each line of the name; one empty NAME line for no name.
+char* putNameLines(char* to, std::string_view name) {
+  if (name.empty()) return putLine(to, "1 NAME ");
+  while (!name.empty()) to = putNameLine(to, nextTextLine(name, name));
+  return to;
+}
+
 class GedcomWriter {
  public:
-  GedcomWriter(TextOut& out, const Profile& profile) : out_(out) {
-    for (std::int16_t meaning = 1; meaning <= 7; ++meaning) {
-      userFieldOf_[meaning] = profile.userFieldWithTag(meaning);
-    }
-  }
+  GedcomWriter(TextOut& out, const Profile& profile);
 
   void header(const Today& today, std::string_view fileName);
   void person(const Person& person, const std::vector<std::uint8_t>& familyMarks);
   void family(const Family& family, const std::vector<std::uint8_t>& personMarks);
-  void trailer() { line({"0 TRLR"}); }
+  void trailer() { out_.endAt(putLine(out_.room(kLineRoom), "0 TRLR")); }
 
  private:
-  // The pieces one after another and the line end: one line of the file, its room taken
-  // once.
+  // The pieces one after another and the line end: one line of the file.
   void line(std::initializer_list<std::string_view> pieces) {
     std::size_t size = kLineEnd.size();
     for (const std::string_view piece : pieces) size += piece.size();
-    char* to = out_.extend(size);
+    char* to = out_.room(size);
     for (const std::string_view piece : pieces) to = put(to, piece);
-    put(to, kLineEnd);
+    out_.endAt(putLineEnd(to));
   }
-  // prefix + "@" + kind + number + "@" + suffix
-  void pointerLine(ShortPiece prefix, char kind, int number, ShortPiece suffix = "");
-  void nameLine(std::string_view name);
-  void field(ShortPiece prefix, std::string_view text);
-  void textLine(ShortPiece prefix, std::string_view& text);
-  void longText(ShortPiece prefix, std::string_view text);
   void event(const Person& person, const EventLines& lines);
-  std::string_view userField(const Person& person, std::int16_t meaning) const;
+  void personFields(const Person& person);
+  void familyLinks(const Person& person, const std::vector<std::uint8_t>& familyMarks);
+  void marriage(const Family& family);
 
+  // A user field the profile gives one of the meanings 2..7: its line and its text slot.
+  struct UserSlotLine {
+    const UserFieldLine* line;
+    int slot;
+  };
   TextOut& out_;
-  std::array<int, 8> userFieldOf_{};  // [meaning]: user field 1..3, or 0
+  int causeOfDeathSlot_ = 0;  // 0: no user field is the cause of death
+  std::array<UserSlotLine, kUserFieldLines.size()> userLines_{};
+  std::size_t userLineCount_ = 0;
 };
+
+GedcomWriter::GedcomWriter(TextOut& out, const Profile& profile) : out_(out) {
+  const auto slotOf = [&](std::int16_t meaning) {
+    const int field = profile.userFieldWithTag(meaning);
+    return field == 0 ? 0 : Person::kUserFieldSlot + field - 1;
+  };
+  causeOfDeathSlot_ = slotOf(kCauseOfDeath);
+  for (const UserFieldLine& line : kUserFieldLines) {
+    if (const int slot = slotOf(line.meaning); slot != 0) {
+      userLines_[userLineCount_++] = {&line, slot};
+    }
+  }
+}
 
 void GedcomWriter::header(const Today& today, std::string_view fileName) {
   line({"0 HEAD"});
@@ -206,127 +282,96 @@ void GedcomWriter::header(const Today& today, std::string_view fileName) {
   line({"1 FILE ", upperCase(fileName)});
 }
 
-void GedcomWriter::pointerLine(ShortPiece prefix, char kind, int number, ShortPiece suffix) {
-  char digits[TextOut::kSlack] = {};  // put whole, as the slack allows
-  const auto count =
-      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
-  char* to = prefix.putAt(
-      out_.extend(prefix.size() + 2 + count + 1 + suffix.size() + kLineEnd.size()));
-  *to++ = '@';
-  *to++ = kind;
-  std::memcpy(to, digits, sizeof digits);
-  to += count;
-  *to++ = '@';
-  put(suffix.putAt(to), kLineEnd);
-}
-
-// "Hans Peter Jensen" as "Hans Peter/Jensen/": the last word between slashes, trailing
-// spaces dropped; a name without a space before its last word stays as it is.
-void GedcomWriter::nameLine(std::string_view name) {
-  constexpr std::string_view kPrefix = "1 NAME ";
-  const std::size_t last = name.find_last_not_of(' ');
-  const std::size_t space = last == std::string_view::npos ? last : name.rfind(' ', last);
-  if (space == std::string_view::npos) {
-    line({kPrefix, name});
-    return;
-  }
-  line({kPrefix, name.substr(0, space), "/", name.substr(space + 1, last - space), "/"});
-}
-
-// A field line is written only for a text. A text of several lines (two NAME lines of an
-// import make one) gives a line per text line with the same tag, so no line break can get
-// into the file's structure.
-void GedcomWriter::field(ShortPiece prefix, std::string_view text) {
-  while (!text.empty()) textLine(prefix, text);
-}
-
-// prefix and the first line of text as a line of the file; text becomes the rest. Copied
-// whole first, the text is looked through for a line break where it has just been put.
-void GedcomWriter::textLine(ShortPiece prefix, std::string_view& text) {
-  char* const value = prefix.putAt(out_.extend(prefix.size() + text.size() + kLineEnd.size()));
-  char* const end = put(value, text);
-  const char* stop = lineEndBefore(value, end);
-  if (stop == end) {
-    put(end, kLineEnd);
-    text = {};
-    return;
-  }
-  const auto length = static_cast<std::size_t>(stop - value);
-  const std::size_t skip = text.compare(length, 2, kLineEnd) == 0 ? 2 : 1;
-  text.remove_prefix(length + skip);
-  out_.cutAt(put(value + length, kLineEnd));
-}
-
-// The first line after the tag, every further one as a CONT line one level deeper.
-void GedcomWriter::longText(ShortPiece prefix, std::string_view text) {
-  if (text.empty()) return;
-  textLine(prefix, text);
-  const char cont[] = {static_cast<char>(prefix.front() + 1), ' ', 'C', 'O', 'N', 'T', ' '};
-  const ShortPiece contPrefix(std::string_view(cont, sizeof cont));
-  while (!text.empty()) textLine(contPrefix, text);
-}
-
-std::string_view GedcomWriter::userField(const Person& person, std::int16_t meaning) const {
-  const int field = userFieldOf_[meaning];
-  return field == 0 ? std::string_view() : person.textSlot(Person::kUserFieldSlot + field - 1);
-}
-
 void GedcomWriter::event(const Person& person, const EventLines& lines) {
-  const Person::ConstEvent event = person.event(lines.event);
-  if (event->date().empty() && event->place().empty()) return;
-  line({lines.tagLine});
-  field("2 DATE ", event.date());
-  field("2 PLAC ", event.place());
-  if (!event.source().empty()) {
-    longText("2 SOUR ", event.source());
-    field("2 QUAY ", event.quality());
+  const auto event = person.event(lines.event);
+  const std::string_view date = event->date();
+  const std::string_view place = event->place();
+  if (date.empty() && place.empty()) return;
+  const std::string_view source = event->source();
+  const std::string_view quality = source.empty() ? std::string_view() : event->quality();
+  const std::string_view cause = lines.event == Person::kDeath && causeOfDeathSlot_ != 0
+                                     ? person.textSlot(causeOfDeathSlot_)
+                                     : std::string_view();
+  char* to = out_.room(kLineRoom + roomFor({date, place, source, quality, cause}));
+  to = putLine(to, lines.tagLine);
+  to = putField(to, "2 DATE ", date);
+  to = putField(to, "2 PLAC ", place);
+  if (!source.empty()) {
+    to = putLongText(to, "2 SOUR ", "3 CONT ", source);
+    to = putField(to, "2 QUAY ", quality);
   }
-  if (lines.event == Person::kDeath) field("2 CAUS ", userField(person, kCauseOfDeath));
+  out_.endAt(putField(to, "2 CAUS ", cause));
+}
+
+void GedcomWriter::personFields(const Person& person) {
+  const std::string_view reference = person.textSlot(Person::kReferenceSlot);
+  const std::string_view occupation = person.textSlot(Person::kOccupationSlot);
+  const std::string_view address = person.textSlot(Person::kAddressSlot);
+  const std::string_view notes = person.textSlot(Person::kNotesSlot);
+  char* to = out_.room(roomFor({reference, occupation, address, notes}));
+  to = putField(to, "1 REFN ", reference);
+  to = putField(to, "1 OCCU ", occupation);
+  to = putLongText(to, "1 ADDR ", "2 CONT ", address);
+  out_.endAt(putLongText(to, "1 NOTE ", "2 CONT ", notes));
+  for (std::size_t i = 0; i < userLineCount_; ++i) {
+    const std::string_view text = person.textSlot(userLines_[i].slot);
+    out_.endAt(putField(out_.room(roomFor({text})), userLines_[i].line->prefix, text));
+  }
+}
+
+void GedcomWriter::familyLinks(const Person& person, const std::vector<std::uint8_t>& familyMarks) {
+  char* to = out_.room((Person::kMaxMarriages + 1) * kPointerLineRoom);
+  for (int i = 1; i <= person.marriageCount() && i <= Person::kMaxMarriages; ++i) {
+    if (isMarked(familyMarks, person.marriage(i))) {
+      to = putPointerLine(to, "1 FAMS ", 'F', person.marriage(i));
+    }
+  }
+  if (isMarked(familyMarks, person.parentFamily())) {
+    to = putPointerLine(to, "1 FAMC ", 'F', person.parentFamily());
+  }
+  out_.endAt(to);
 }
 
 void GedcomWriter::person(const Person& person, const std::vector<std::uint8_t>& familyMarks) {
-  pointerLine("0 ", 'I', person.number(), " INDI");
-  std::string_view name = person.textSlot(Person::kNameSlot);
-  if (name.empty()) {
-    line({"1 NAME "});
-  } else {
-    while (!name.empty()) nameLine(nextTextLine(name, name));
-  }
-  line({person.isMale() ? "1 SEX M" : "1 SEX F"});
+  const std::string_view name = person.textSlot(Person::kNameSlot);
+  char* to = out_.room(kPointerLineRoom + roomFor({name}) + kLineRoom);
+  to = putPointerLine(to, "0 ", 'I', person.number(), " INDI");
+  to = putNameLines(to, name);
+  out_.endAt(putLine(to, person.isMale() ? ShortPiece("1 SEX M") : ShortPiece("1 SEX F")));
   for (const EventLines& lines : kEventLines) event(person, lines);
-  field("1 REFN ", person.textSlot(Person::kReferenceSlot));
-  field("1 OCCU ", person.textSlot(Person::kOccupationSlot));
-  longText("1 ADDR ", person.textSlot(Person::kAddressSlot));
-  longText("1 NOTE ", person.textSlot(Person::kNotesSlot));
-  for (const UserFieldLine& userLine : kUserFieldLines) {
-    field(userLine.prefix, userField(person, userLine.meaning));
+  personFields(person);
+  familyLinks(person, familyMarks);
+}
+
+void GedcomWriter::marriage(const Family& family) {
+  const std::string_view date = family.event().date();
+  const std::string_view place = family.event().place();
+  const std::string_view source = family.event().source();
+  const std::string_view divorce = family.divorceDate();
+  char* to = out_.room(2 * kLineRoom + roomFor({date, place, source, divorce}));
+  if (!date.empty() || !place.empty() || !source.empty()) {
+    to = putLine(to, "1 MARR");
+    to = putField(to, "2 DATE ", date);
+    to = putField(to, "2 PLAC ", place);
+    to = putLongText(to, "2 SOUR ", "3 CONT ", source);
   }
-  for (int i = 1; i <= person.marriageCount() && i <= Person::kMaxMarriages; ++i) {
-    if (isMarked(familyMarks, person.marriage(i))) pointerLine("1 FAMS ", 'F', person.marriage(i));
+  if (divorce.size() >= 2) {
+    to = putLine(to, "1 DIV");
+    to = putLineEnd(put(ShortPiece("2 DATE ").putAt(to), divorce));
   }
-  if (isMarked(familyMarks, person.parentFamily())) {
-    pointerLine("1 FAMC ", 'F', person.parentFamily());
-  }
+  out_.endAt(to);
 }
 
 void GedcomWriter::family(const Family& family, const std::vector<std::uint8_t>& personMarks) {
-  pointerLine("0 ", 'F', family.number(), " FAM");
-  if (isMarked(personMarks, family.husband())) pointerLine("1 HUSB ", 'I', family.husband());
-  if (isMarked(personMarks, family.wife())) pointerLine("1 WIFE ", 'I', family.wife());
+  char* to = out_.room((3 + Family::kMaxChildren) * kPointerLineRoom);
+  to = putPointerLine(to, "0 ", 'F', family.number(), " FAM");
+  if (isMarked(personMarks, family.husband())) to = putPointerLine(to, "1 HUSB ", 'I', family.husband());
+  if (isMarked(personMarks, family.wife())) to = putPointerLine(to, "1 WIFE ", 'I', family.wife());
   for (int i = 1; i <= family.childCount() && i <= Family::kMaxChildren; ++i) {
-    if (isMarked(personMarks, family.child(i))) pointerLine("1 CHIL ", 'I', family.child(i));
+    if (isMarked(personMarks, family.child(i))) to = putPointerLine(to, "1 CHIL ", 'I', family.child(i));
   }
-  const Family::ConstEvent marriage = family.event();
-  if (!marriage.date().empty() || !marriage.place().empty() || !marriage.source().empty()) {
-    line({"1 MARR"});
-    field("2 DATE ", marriage.date());
-    field("2 PLAC ", marriage.place());
-    longText("2 SOUR ", marriage.source());
-  }
-  if (family.divorceDate().size() >= 2) {
-    line({"1 DIV"});
-    line({"2 DATE ", family.divorceDate()});
-  }
+  out_.endAt(to);
+  marriage(family);
 }
 
 // Marks for every number the lists hold, so no number is beyond them.
@@ -350,10 +395,10 @@ std::optional<ExportSet> collectExportSet(Database& database, int includeMode, P
     markAll(set.personMarks, database.persons.count());
     markAll(set.familyMarks, database.families.count());
     for (const auto& person : database.persons) {
-      if (person) set.persons.push_back(person);
+      if (person) set.persons.push_back(&*person);
     }
     for (const auto& family : database.families) {
-      if (family) set.families.push_back(family);
+      if (family) set.families.push_back(&*family);
     }
     return set;
   }
@@ -366,43 +411,38 @@ std::optional<ExportSet> collectExportSet(Database& database, int includeMode, P
 
 namespace {
 
-// The records lie wherever they were made, so the writer would wait for the memory of
-// each one; asking for a record a few ahead while writing this one hides that wait.
+// The texts of records changed since they were read lie wherever they were made, so the
+// writer would wait for the memory of each one; asking for a record a few ahead while
+// writing this one hides that wait.
 constexpr std::size_t kFetchAhead = 4;
 
-template <class Record>
-void prefetch(const Record* record) {
-  const auto* bytes = reinterpret_cast<const char*>(record);
-  for (std::size_t at = 0; at < sizeof(Record); at += 64) __builtin_prefetch(bytes + at);
-}
-
-// About what the generated databases need, so the buffer seldom grows.
-TextOut exportText(const ExportSet& set, const Profile& profile, const Today& today,
-                   std::string_view fileName) {
-  TextOut out(1024 + set.persons.size() * 300 + set.families.size() * 150);
+void exportText(const ExportSet& set, const Profile& profile, const Today& today,
+                std::string_view fileName, TextOut& out) {
   GedcomWriter writer(out, profile);
   writer.header(today, fileName);
   for (std::size_t i = 0; i < set.persons.size(); ++i) {
-    if (i + kFetchAhead < set.persons.size()) prefetch(set.persons[i + kFetchAhead]);
+    if (i + kFetchAhead < set.persons.size()) set.persons[i + kFetchAhead]->prefetch();
     const Person& person = *set.persons[i];
     if (person.isInUse()) writer.person(person, set.familyMarks);
+    out.recordDone();
   }
   for (std::size_t i = 0; i < set.families.size(); ++i) {
-    if (i + kFetchAhead < set.families.size()) prefetch(set.families[i + kFetchAhead]);
+    if (i + kFetchAhead < set.families.size()) set.families[i + kFetchAhead]->prefetch();
     const Family& family = *set.families[i];
     if (family.isInUse()) writer.family(family, set.personMarks);
+    out.recordDone();
   }
   writer.trailer();
-  return out;
 }
 
 }  // namespace
 
 std::string gedcomText(const ExportSet& set, const Profile& profile, const Today& today,
                        std::string_view fileName) {
-  const TextOut out = exportText(set, profile, today, fileName);
-  const auto bytes = out.bytes();
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // About what the generated databases need, so the buffer seldom grows.
+  TextOut out(1024 + set.persons.size() * 300 + set.families.size() * 150);
+  exportText(set, profile, today, fileName, out);
+  return std::move(out).take();
 }
 
 std::optional<FileWriteError> writeGedcom(const std::string& path, const ExportSet& set,
@@ -411,8 +451,14 @@ std::optional<FileWriteError> writeGedcom(const std::string& path, const ExportS
   std::filesystem::path full = std::filesystem::absolute(path, ec);
   if (ec) full = path;
   // File names are UTF-8 here; the file is Windows-1252 like its texts.
-  const TextOut out = exportText(set, profile, today, utf8ToWindows1252(full.string()));
-  return replaceFile(path, out.bytes());
+  const std::string fileName = utf8ToWindows1252(full.string());
+  return replaceFile(path, [&](std::FILE* file) {
+    TextOut out([file](std::string_view piece) {
+      return std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
+    });
+    exportText(set, profile, today, fileName, out);
+    return out.finish();
+  });
 }
 
 }  // namespace kinvela
