@@ -14,12 +14,16 @@ void encodeList(ByteWriter& out, std::int16_t listType, std::int16_t itemType, c
       out, listType,
       {static_cast<std::int16_t>(list.count()), static_cast<std::int16_t>(list.capacity()),
        static_cast<std::int16_t>(list.delta())});
-  for (const auto& entry : list) {
-    if (!entry) {
-      out.putInt16(streamType::none);
-    } else {
+  // Records changed since they were read keep their bytes apart on the heap: asked for a
+  // few records ahead, they are there when their turn comes.
+  constexpr int kFetchAhead = 4;
+  for (int i = 0; i < list.count(); ++i) {
+    if (const auto* ahead = list.at(i + kFetchAhead)) ahead->prefetch();
+    if (const auto* entry = list.at(i)) {
       out.putInt16(itemType);
       entry->writeStored(out);
+    } else {
+      out.putInt16(streamType::none);
     }
     handOut(out);
   }

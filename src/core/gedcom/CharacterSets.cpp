@@ -10,6 +10,15 @@ namespace kinvela {
 
 namespace {
 
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;  // the high bit of each byte
+
+// The eight bytes at p as one word.
+std::uint64_t word(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
 // Code page 850, bytes 0x80..0xFF.
 constexpr std::array<char32_t, 128> kCp850 = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
@@ -109,9 +118,30 @@ class Output {
   int* lost_;
 };
 
+// The Windows-1252 byte of each code-page-850 byte from 0x80 on, -1 where it has none.
+// Made once, as an import looks up every such byte of the file.
+const std::array<std::int16_t, 128>& cp850Bytes() {
+  static const std::array<std::int16_t, 128> bytes = [] {
+    std::array<std::int16_t, 128> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      table[i] = static_cast<std::int16_t>(unicodeToWindows1252(kCp850[i]));
+    }
+    return table;
+  }();
+  return bytes;
+}
+
 void cp850ToWindows1252(std::string_view text, std::string& converted, int* unrepresentable) {
-  Output out(converted, text.size(), unrepresentable);
-  for (const char c : text) out.put(cp850ToUnicode(static_cast<unsigned char>(c)));
+  const std::array<std::int16_t, 128>& bytes = cp850Bytes();
+  converted.resize(text.size());
+  int lost = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int byte = c < 0x80 ? c : bytes[c - 0x80];
+    converted[i] = byte < 0 ? '?' : static_cast<char>(byte);
+    lost += byte < 0 ? 1 : 0;
+  }
+  if (unrepresentable) *unrepresentable += lost;
 }
 
 // ANSEL puts a letter's diacritics before it: gather them, then compose with the letter.
@@ -158,8 +188,38 @@ void applyMark(std::string& out, char32_t mark, int& lost) {
   }
 }
 
+// Most values of western European files are ASCII and letters of U+00A0..U+00FF, two
+// bytes each, which Windows-1252 holds as they are: they are converted here in one go.
+// false (out then holds anything) at any other character, which the general decoding takes.
+bool latin1Utf8ToWindows1252(std::string_view text, std::string& out) {
+  out.resize(text.size());
+  char* to = out.data();
+  for (std::size_t i = 0; i < text.size();) {
+    // Eight ASCII bytes at a time where there are eight.
+    if (text.size() - i >= 8 && (word(text.data() + i) & kHighs) == 0) {
+      std::memcpy(to, text.data() + i, 8);
+      to += 8;
+      i += 8;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(text[i++]);
+    if (c < 0x80) {
+      *to++ = static_cast<char>(c);
+      continue;
+    }
+    if ((c != 0xC2 && c != 0xC3) || i == text.size()) return false;
+    const auto next = static_cast<unsigned char>(text[i++]);
+    const unsigned codePoint = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+    if ((next & 0xC0) != 0x80 || codePoint < 0xA0) return false;
+    *to++ = static_cast<char>(codePoint);
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
+  return true;
+}
+
 // UTF-8, with combining marks (decomposed letters, as some programs write them) composed.
 void utf8TextToWindows1252(std::string_view text, std::string& out, int* unrepresentable) {
+  if (latin1Utf8ToWindows1252(text, out)) return;
   out.clear();
   int lost = 0;
   std::size_t segment = 0;
@@ -205,13 +265,10 @@ bool isPlainAscii(std::string_view text) {
   // Eight bytes at a time: a byte of 0 borrows and one of 128 or more has its high bit, and
   // either leaves a high bit set in word | (word - ones).
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
   const char* p = text.data();
   const char* const end = p + text.size();
   for (; end - p >= 8; p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if (((word | (word - kOnes)) & kHighs) != 0) return false;
+    if (((word(p) | (word(p) - kOnes)) & kHighs) != 0) return false;
   }
   for (; p < end; ++p) {
     if (static_cast<unsigned char>(*p) - 1u >= 0x7Fu) return false;

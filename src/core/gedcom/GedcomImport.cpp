@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,65 +54,80 @@ constexpr SetCode kSetDivorceDate = 35;
 constexpr std::int16_t kCauseOfDeath = 1;
 
 // Cross-reference names to the position (1-based) of their record in the file; the first
-// record of a name keeps it. Open addressing over names that outlive the table, kept at
-// most half full, so a lookup seldom looks at more than one slot of 16 bytes.
+// record of a name keeps it. Open addressing, kept at most half full, so a lookup seldom
+// looks at more than one slot. A slot holds the first eight bytes of its name, so a short
+// name (I12, F345) is found without reading the name itself again.
+//
+// Every name, added or looked for, is followed by at least eight bytes that may be read:
+// a name is read a word at a time.
 class NameTable {
  public:
   explicit NameTable(int names)
       : slots_(std::bit_ceil(2 * static_cast<std::size_t>(std::max(names, 0)) + 2)),
-        mask_(slots_.size() - 1) {}
+        names_(slots_.size()),
+        shift_(64 - std::countr_zero(slots_.size())) {}
 
-  // At most as many names as the table was made for.
+  // At most as many names as the table was made for; name must outlive the table.
   void add(std::string_view name, int position) {
-    for (std::size_t i = hashOf(name) & mask_;; i = (i + 1) & mask_) {
+    const std::uint64_t head = headOf(name);
+    for (std::size_t i = firstSlot(name, head);; i = next(i)) {
       Slot& slot = slots_[i];
       if (slot.position == 0) {
-        slot = {name.data(), static_cast<std::uint32_t>(name.size()), position};
+        slot = {head, static_cast<std::uint32_t>(name.size()), position};
+        names_[i] = name.data();
         return;
       }
-      if (slot.holds(name)) return;
+      if (holds(i, name, head)) return;
     }
   }
   // The position of name's record, 0 for a name no record has.
   int find(std::string_view name) const {
-    for (std::size_t i = hashOf(name) & mask_;; i = (i + 1) & mask_) {
-      const Slot& slot = slots_[i];
-      if (slot.position == 0 || slot.holds(name)) return slot.position;
+    const std::uint64_t head = headOf(name);
+    for (std::size_t i = firstSlot(name, head);; i = next(i)) {
+      if (slots_[i].position == 0 || holds(i, name, head)) return slots_[i].position;
     }
   }
 
  private:
   // A name is part of a line, so its length fits the 32 bits.
   struct Slot {
-    const char* name = nullptr;
+    std::uint64_t head = 0;  // the first eight bytes of the name, zeros after a shorter one
     std::uint32_t length = 0;
     std::int32_t position = 0;  // 0: empty
-
-    bool holds(std::string_view other) const {
-      return length == other.size() && std::string_view(name, length) == other;
-    }
   };
 
-  // The bytes taken eight at a time, each word mixed in with a multiplication.
-  static std::size_t hashOf(std::string_view name) {
-    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = name.size();
-    std::size_t at = 0;
-    for (; at + 8 <= name.size(); at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, name.data() + at, sizeof word);
-      hash = (hash ^ word) * kMix;
+  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+  // The eight bytes from the start of name, those beyond its end as zeros.
+  static std::uint64_t headOf(std::string_view name) {
+    if (name.empty()) return 0;
+    const std::uint64_t word = byteScan::word(name.data());
+    if (name.size() >= 8) return word;
+    const unsigned beyond = 8 * static_cast<unsigned>(8 - name.size());
+    if constexpr (std::endian::native == std::endian::little) return word << beyond >> beyond;
+    return word >> beyond << beyond;
+  }
+
+  // Each word of the name mixed in with a multiplication; the top bits choose the slot.
+  std::size_t firstSlot(std::string_view name, std::uint64_t head) const {
+    std::uint64_t hash = (head ^ name.size()) * kMix;
+    for (std::size_t at = 8; at < name.size(); at += 8) {
+      hash = (hash ^ headOf(name.substr(at))) * kMix;
     }
-    std::uint64_t tail = 0;
-    for (std::size_t i = at; i < name.size(); ++i) {
-      tail |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i - at));
-    }
-    hash = (hash ^ tail) * kMix;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    return static_cast<std::size_t>(hash >> shift_);
+  }
+
+  std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+
+  bool holds(std::size_t i, std::string_view name, std::uint64_t head) const {
+    const Slot& slot = slots_[i];
+    if (slot.head != head || slot.length != name.size()) return false;
+    return name.size() <= 8 || std::string_view(names_[i], slot.length).substr(8) == name.substr(8);
   }
 
   std::vector<Slot> slots_;
-  std::size_t mask_;
+  std::vector<const char*> names_;  // where each slot's name lies, for the bytes after its head
+  int shift_;
 };
 
 int lookUp(const NameTable& table, std::string_view name, int base) {
@@ -130,7 +144,8 @@ class RecordNames {
     records_.push_back({isPerson, hasName, name.size()});
   }
   // Tables whose views point into this, which must outlive them.
-  void learn(NameTable& persons, NameTable& families) const {
+  void learn(NameTable& persons, NameTable& families) {
+    text_.append(8, '\0');  // the tables read names a word at a time
     int personsNamed = 0;
     int familiesNamed = 0;
     std::size_t start = 0;
@@ -160,29 +175,58 @@ bool isBlank(std::string_view line) {
 }
 
 // Pass 1 looks only at the level-0 lines that begin an INDI or FAM record, and at the
-// lines of the header (for its character set).
+// lines of the header (for its character set). Outside the header it goes straight to the
+// next line that may be of level 0.
+template <class VisitRecord, class VisitHeader>
+class RecordLineFinder {
+ public:
+  RecordLineFinder(VisitRecord visitRecord, VisitHeader visitHeader)
+      : visitRecord_(visitRecord), visitHeader_(visitHeader) {}
+
+  void take(std::string_view lines) {
+    const char* p = lines.data();
+    const char* const end = p + lines.size();
+    while (p != end) {
+      if (!inHeader_) {
+        p = findLineStartingWithZeroOrBlank(p, end);
+        if (p == end) return;
+      }
+      const LineAt line = lineAt(p, end);
+      p = line.next;
+      takeLine(line.text);
+    }
+  }
+
+ private:
+  void takeLine(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && isBlank(text[first])) ++first;
+    if (first == text.size()) return;
+    if (text[first] != '0') {
+      if (inHeader_) visitHeader_(parseGedcomLine(text));
+      return;
+    }
+    const GedcomLine line = parseGedcomLine(text);
+    if (line.level != 0) {
+      if (inHeader_) visitHeader_(line);
+      return;
+    }
+    inHeader_ = line.tag == GedcomTag::head && !line.malformed;
+    if (line.tag == GedcomTag::indi || line.tag == GedcomTag::fam) visitRecord_(line);
+  }
+
+  VisitRecord visitRecord_;
+  VisitHeader visitHeader_;
+  bool inHeader_ = false;
+};
+
 template <class VisitRecord, class VisitHeader>
 bool forEachRecordLine(GedcomLineReader& reader, VisitRecord visitRecord,
                        VisitHeader visitHeader) {
   if (!reader.rewind()) return false;
-  std::string_view text;
-  bool inHeader = false;
-  while (reader.next(text)) {
-    std::size_t first = 0;
-    while (first < text.size() && isBlank(text[first])) ++first;
-    if (first == text.size()) continue;
-    if (text[first] != '0') {
-      if (inHeader) visitHeader(parseGedcomLine(text));
-      continue;
-    }
-    const GedcomLine line = parseGedcomLine(text);
-    if (line.level != 0) {
-      if (inHeader) visitHeader(line);
-      continue;
-    }
-    inHeader = line.tag == GedcomTag::head && !line.malformed;
-    if (line.tag == GedcomTag::indi || line.tag == GedcomTag::fam) visitRecord(line);
-  }
+  RecordLineFinder<VisitRecord, VisitHeader> finder(visitRecord, visitHeader);
+  std::string_view lines;
+  while (reader.nextLines(lines)) finder.take(lines);
   return !reader.failed();
 }
 
@@ -251,6 +295,8 @@ class RecordFiller {
     GedcomTag tag = GedcomTag::none;
     bool handled = false;
   };
+  // Deeper lines have no parent. Two more entries: the one after the last tracked level
+  // stays empty, the last takes what deeper lines would leave, so no level needs a test.
   static constexpr int kTrackedLevels = 64;
 
   bool interpret(const GedcomLine& line);
@@ -284,7 +330,7 @@ class RecordFiller {
 
   GedcomTag recordKind_ = GedcomTag::none;
   GedcomTag context_ = GedcomTag::none;
-  std::array<Parent, kTrackedLevels> parents_{};
+  std::array<Parent, kTrackedLevels + 2> parents_{};
   int personsSeen_ = 0;
   int familiesSeen_ = 0;
   Person* person_ = nullptr;
@@ -301,18 +347,18 @@ void RecordFiller::take(std::string_view text, bool cut) {
     if (!isBlank(text)) notHandled(text);
     return;
   }
-  const GedcomTag tag = line.malformed ? GedcomTag::unknown : line.tag;
-  if (line.level == 0) recordKind_ = tag;
-  if (line.level == 1) context_ = tag;
-  lost_ = 0;
+  // A malformed line has the tag unknown.
+  if (line.level == 0) recordKind_ = line.tag;
+  if (line.level == 1) context_ = line.tag;
   // A cut line still opens its record, but its value is not taken half.
   const bool handled = !line.malformed && (line.level == 0 || !cut) && interpret(line);
-  remember(line.level, tag, handled);
-  if (handled) {
-    result_.unrepresentable += lost_;
-  } else {
-    notHandled(text);
+  remember(line.level, line.tag, handled);
+  if (lost_ != 0) {
+    // Characters lost in converting count only when the value was taken.
+    if (handled) result_.unrepresentable += lost_;
+    lost_ = 0;
   }
+  if (!handled) notHandled(text);
 }
 
 bool RecordFiller::interpret(const GedcomLine& line) {
@@ -465,15 +511,16 @@ bool RecordFiller::submitterLine(const GedcomLine& line) {
   }
 }
 
+// level is at least 1.
 RecordFiller::Parent RecordFiller::parentOf(int level) const {
-  return level >= 1 && level <= kTrackedLevels ? parents_[level - 1] : Parent{};
+  return parents_[std::min(level, kTrackedLevels + 1) - 1];
 }
 
 void RecordFiller::remember(int level, GedcomTag tag, bool handled) {
-  if (level >= kTrackedLevels) return;
-  parents_[level] = {tag, handled};
+  const int at = std::min(level, kTrackedLevels);
+  parents_[at] = level < kTrackedLevels ? Parent{tag, handled} : Parent{};
   // A line that skips a level has no parent of its own.
-  if (level + 1 < kTrackedLevels) parents_[level + 1] = {};
+  parents_[at + 1] = {};
 }
 
 std::string_view RecordFiller::value(const GedcomLine& line) {
@@ -609,8 +656,10 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   if (reader.hadByteOrderMark()) charset = GedcomCharset::utf8;
   result.charset = charset;
   RecordFiller filler(profile, tables, persons, families, charset, result, progress);
-  std::string_view text;
-  while (reader.next(text)) filler.take(text, reader.cut());
+  std::string_view lines;
+  while (reader.nextLines(lines)) {
+    forEachLine(lines, [&](std::string_view text, bool cut) { filler.take(text, cut); });
+  }
   if (reader.failed()) return failed(ImportFailure::Kind::cannotRead);
   // Records pass 3 did not come to (the file was shortened meanwhile) stay new and empty.
   for (auto& person : persons) {

@@ -7,18 +7,16 @@ namespace kinvela {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
-constexpr std::size_t kBlock = GedcomLineReader::kBlockSize;
+using namespace lineParts;
+
+// Each read appends this much to the buffer.
+constexpr std::size_t kReadSize = 1 << 16;
+// The most of a line without its end that is kept: one byte more than a line may have.
+constexpr std::size_t kMaxKept = GedcomLineReader::kMaxLineLength + 1;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kDeepestLevel = 9999;
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-const char* skipSpaces(const char* p, const char* end) {
-  while (p < end && isSpace(*p)) ++p;
-  return p;
-}
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // The first space or tab in [p, end), or end. A tag is a few letters: when the line has
 // eight bytes more, one word tells where it ends, without a loop whose end mispredicts.
@@ -34,142 +32,157 @@ const char* findSpace(const char* p, const char* end) {
   return p;
 }
 
-std::string_view between(const char* from, const char* to) {
-  return {from, static_cast<std::size_t>(to - from)};
-}
-
-// Bit i set: p[i] is a CR or a LF, for the 64 bytes from p.
-std::uint64_t lineEndBits(const char* p) {
-  std::uint64_t bits = 0;
 #if defined(__SSE2__)
-  for (std::size_t i = 0; i < kBlock; i += 16) {
-    bits |= std::uint64_t{byteScan::eitherIn16(p + i, '\n', '\r')} << i;
+// Bit i is set when p[i] begins a line with "0", a space or a tab: p[i - 1] is a line end.
+std::uint64_t zeroOrBlankLineStarts(const char* p) {
+  const auto load = [](const char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  };
+  const auto is = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  std::uint64_t starts = 0;
+  for (int i = 0; i < 64; i += 16) {
+    const __m128i before = load(p + i - 1);
+    const __m128i bytes = load(p + i);
+    const __m128i afterEnd = _mm_or_si128(is(before, '\n'), is(before, '\r'));
+    const __m128i zeroOrBlank =
+        _mm_or_si128(_mm_or_si128(is(bytes, '0'), is(bytes, ' ')), is(bytes, '\t'));
+    const int hits = _mm_movemask_epi8(_mm_and_si128(afterEnd, zeroOrBlank));
+    starts |= std::uint64_t{static_cast<unsigned>(hits)} << i;
   }
-#else
-  for (std::size_t i = 0; i < kBlock; ++i) {
-    bits |= std::uint64_t{p[i] == '\n' || p[i] == '\r'} << i;
-  }
-#endif
-  return bits;
+  return starts;
 }
+#endif
+
+bool isZeroOrBlank(char c) { return c == '0' || isSpace(c); }
 
 }  // namespace
 
-// The buffer has a block's room beyond what is read into it, so the last block is always
-// whole; what lies past the bytes read is masked away.
+// The buffer holds the start of a line whose end is not read yet, a read after it, the LF
+// given to a last line without one, and the padding.
 GedcomLineReader::GedcomLineReader(std::FILE* file)
-    : file_(file), buffer_(kBufferSize + kBlockSize) {}
+    : file_(file), buffer_(kMaxKept + kReadSize + 1 + kPadding) {}
 
 bool GedcomLineReader::rewind() {
-  begin_ = end_ = block_ = 0;
-  ends_ = 0;
-  atEnd_ = failed_ = skipLf_ = cut_ = false;
+  filled_ = rest_ = 0;
+  atEnd_ = failed_ = skipLf_ = dropping_ = false;
   atStart_ = true;
-  carry_.clear();
   return std::fseek(file_, 0, SEEK_SET) == 0;
 }
 
-bool GedcomLineReader::refill() {
+bool GedcomLineReader::nextLines(std::string_view& lines) {
+  keepUnendedLine();
+  for (;;) {
+    // What is kept has no line end; only the read after it is looked through.
+    const std::size_t kept = filled_;
+    std::size_t start = 0;
+    if (!readMore(start)) return lastLine(lines);
+    const std::size_t end = afterLastLineEnd(std::max(start, kept));
+    if (end == 0) {
+      rest_ = start;
+      keepUnendedLine();
+      continue;
+    }
+    // A CR last of all may be followed by the LF of a CR LF in the next read; the byte
+    // after the lines given must not look like one.
+    if (end == filled_) {
+      skipLf_ = buffer_[end - 1] == '\r';
+      buffer_[end] = '\0';
+    }
+    rest_ = end;
+    lines = std::string_view(buffer_.data() + start, end - start);
+    return true;
+  }
+}
+
+// The bytes after the lines given last, a line without its end so far, go to the front of
+// the buffer; of a line too long only the start is kept.
+void GedcomLineReader::keepUnendedLine() {
+  std::size_t kept = filled_ - rest_;
+  if (kept > kMaxKept) {
+    kept = kMaxKept;
+    dropping_ = true;
+  }
+  if (rest_ != 0) std::memmove(buffer_.data(), buffer_.data() + rest_, kept);
+  filled_ = kept;
+  rest_ = 0;
+}
+
+// Appends a read to the buffer; start is where the lines begin: after a byte-order mark or
+// the LF of a CR LF that the last lines given ended with (nothing is kept then). false at
+// the end of the file.
+bool GedcomLineReader::readMore(std::size_t& start) {
   if (atEnd_) return false;
-  const std::size_t n = std::fread(buffer_.data(), 1, kBufferSize, file_);
-  if (n == 0) {
+  const std::size_t fresh = filled_;
+  const std::size_t got = std::fread(buffer_.data() + fresh, 1, kReadSize, file_);
+  if (got == 0) {
     atEnd_ = true;
     failed_ = std::ferror(file_) != 0;
     return false;
   }
-  begin_ = block_ = 0;
-  end_ = n;
-  loadBlock();
+  filled_ += got;
+  const std::string_view read(buffer_.data() + fresh, got);
   if (atStart_) {
     atStart_ = false;
-    const std::string_view head(buffer_.data(), n);
-    if (head.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    if (read.starts_with(kByteOrderMark)) {
       hadByteOrderMark_ = true;
-      begin_ = kByteOrderMark.size();
+      start = kByteOrderMark.size();
     }
   }
+  if (skipLf_) {
+    skipLf_ = false;
+    if (read.front() == '\n') start = 1;
+  }
+  if (dropping_) dropRestOfLongLine(fresh);
   return true;
 }
 
-void GedcomLineReader::loadBlock() {
-  ends_ = lineEndBits(buffer_.data() + block_);
-  const std::size_t inBuffer = end_ - block_;
-  if (inBuffer < kBlockSize) ends_ &= (std::uint64_t{1} << inBuffer) - 1;
+// Removes the bytes read from fresh on up to the end of the line too long.
+void GedcomLineReader::dropRestOfLongLine(std::size_t fresh) {
+  char* const from = buffer_.data() + fresh;
+  char* const end = buffer_.data() + filled_;
+  const char* stop = findLineEnd(from, end);
+  if (stop != end) {
+    dropping_ = false;
+    std::memmove(from, stop, static_cast<std::size_t>(end - stop));
+  }
+  filled_ -= static_cast<std::size_t>(stop - from);
 }
 
-// The first CR or LF at or after begin_, or nullptr when the rest of the buffer has none.
-const char* GedcomLineReader::nextLineEnd() {
-  for (;;) {
-    while (ends_ != 0) {
-      const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(ends_));
-      ends_ &= ends_ - 1;
-      if (at >= begin_) return buffer_.data() + at;  // else the LF of a CR LF passed over
-    }
-    block_ += kBlockSize;
-    if (block_ >= end_) return nullptr;
-    loadBlock();
+// One past the last line end in the buffer from from on, or 0 when it has none there.
+std::size_t GedcomLineReader::afterLastLineEnd(std::size_t from) const {
+  for (std::size_t i = filled_; i > from; --i) {
+    if (isLineEnd(buffer_[i - 1])) return i;
   }
+  return 0;
 }
 
-void GedcomLineReader::keep(const char* from, std::size_t length) {
-  const std::size_t room = kMaxLineLength - carry_.size();
-  if (length > room) {
-    cut_ = true;
-    length = room;
-  }
-  carry_.append(from, length);
+// What is kept at the end of the file: its last line, which had no line end.
+bool GedcomLineReader::lastLine(std::string_view& lines) {
+  if (filled_ == 0) return false;
+  buffer_[filled_] = '\n';
+  buffer_[filled_ + 1] = '\0';
+  lines = std::string_view(buffer_.data(), filled_ + 1);
+  rest_ = filled_ = 0;
+  return true;
 }
 
-// Any line: also one that starts a new block or buffer or runs over into the next.
-bool GedcomLineReader::nextBeyondBlock(std::string_view& line) {
-  cut_ = false;
-  carry_.clear();
-  bool inCarry = false;
-  for (;;) {
-    if (begin_ == end_ && !refill()) {
-      if (!inCarry) return false;
-      line = carry_;
-      return true;
+const char* findLineStartingWithZeroOrBlank(const char* from, const char* end) {
+  if (from == end || isZeroOrBlank(*from)) return from;
+  const char* p = from + 1;
+#if defined(__SSE2__)
+  // 64 bytes at a time, into the padding beyond end.
+  for (; p < end; p += 64) {
+    if (const std::uint64_t starts = zeroOrBlankLineStarts(p); starts != 0) {
+      return std::min(p + std::countr_zero(starts), end);
     }
-    const char* data = buffer_.data();
-    if (skipLf_) {
-      skipLf_ = false;
-      if (data[begin_] == '\n') {
-        ++begin_;
-        continue;
-      }
-    }
-    const char* from = data + begin_;
-    const char* end = data + end_;
-    const char* stop = nextLineEnd();
-    if (!stop) {
-      keep(from, static_cast<std::size_t>(end - from));
-      inCarry = true;
-      begin_ = end_;
-      continue;
-    }
-    const auto length = static_cast<std::size_t>(stop - from);
-    if (*stop == '\r') {
-      if (stop + 1 == end) {
-        skipLf_ = true;
-      } else if (stop[1] == '\n') {
-        ++stop;
-        // Its bit is the lowest one left when it lies in the same block.
-        if (static_cast<std::size_t>(stop - data) < block_ + kBlockSize) {
-          ends_ &= ends_ - 1;
-        }
-      }
-    }
-    begin_ = static_cast<std::size_t>(stop + 1 - data);
-    if (inCarry) {
-      keep(from, length);
-      line = carry_;
-    } else {
-      cut_ = length > kMaxLineLength;
-      line = std::string_view(from, std::min(length, kMaxLineLength));
-    }
-    return true;
   }
+  return end;
+#else
+  for (; p < end; ++p) {
+    if (isLineEnd(p[-1]) && isZeroOrBlank(*p)) return p;
+  }
+  return end;
+#endif
 }
 
 bool looksLikeGedcom(std::string_view start) {
@@ -178,10 +191,8 @@ bool looksLikeGedcom(std::string_view start) {
   return lineEnds && start.substr(0, 128).find("HEAD") != std::string_view::npos;
 }
 
-// Runs for every line read. The parts are gathered in locals and the line is made of them
-// at the end: clearing a whole line first and filling it field by field costs more than
-// the parsing.
-GedcomLine parseGedcomLine(std::string_view text) {
+// Runs for the lines parseGedcomLine does not take at once: a few in most files.
+GedcomLine lineParts::parseAnyLine(std::string_view text) {
   const char* const end = text.data() + text.size();
   const char* p = skipSpaces(text.data(), end);
   if (p == end || !isDigit(*p)) return GedcomLine{};
@@ -203,25 +214,8 @@ GedcomLine parseGedcomLine(std::string_view text) {
     xref = between(p + 1, close);
     p = skipSpaces(close + 1, end);
   }
-  const char* tagEnd = findSpace(p, end);
-  const std::string_view tagText = between(p, tagEnd);
-  p = skipSpaces(tagEnd, end);
-  // "@X@" is a pointer, "@#...@" an escape (a calendar before a date) that is passed over;
-  // "@@" and an "@" without its closing one are plain text.
-  bool hasPointer = false;
-  std::string_view pointer;
-  if (end - p >= 2 && p[0] == '@' && p[1] != '@') {
-    const char* close = std::find(p + 1, end, '@');
-    if (close != end) {
-      if (p[1] != '#') {
-        hasPointer = true;
-        pointer = between(p + 1, close);
-      }
-      p = skipSpaces(close + 1, end);
-    }
-  }
-  return GedcomLine{true,       false,   level,          hasXref, xref, tagText, tagCode(tagText),
-                    hasPointer, pointer, between(p, end)};
+  const std::string_view tagText = between(p, findSpace(p, end));
+  return withValue(level, hasXref, xref, tagText, tagCode(tagText), end);
 }
 
 }  // namespace kinvela

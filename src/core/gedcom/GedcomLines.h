@@ -18,14 +18,16 @@
 
 namespace kinvela {
 
-// Reads a GEDCOM file line by line. A line ends at LF, CR LF or CR, whichever the writing
-// program used; a UTF-8 byte-order mark at the start of the file is passed over.
+// Reads a GEDCOM file a buffer of whole lines at a time, so the lines can be taken apart
+// where they lie. A line ends at LF, CR LF or CR, whichever the writing program used; a
+// UTF-8 byte-order mark at the start of the file is passed over.
 class GedcomLineReader {
  public:
-  // Longer lines are cut here (and reported by cut()): no text of a person is longer.
+  // Longer lines are cut here (see forEachLine): no text of a person is longer.
   static constexpr std::size_t kMaxLineLength = 65534;
-  // Line ends are looked for this many bytes at a time.
-  static constexpr std::size_t kBlockSize = 64;
+  // Bytes beyond the end of the lines given that may be read (never used), so line ends
+  // can be looked for many bytes at a time.
+  static constexpr std::size_t kPadding = 64;
 
   // Reads from the start of file, which stays open and owned by the caller.
   explicit GedcomLineReader(std::FILE* file);
@@ -33,56 +35,34 @@ class GedcomLineReader {
   // Back to the start of the file for another pass; false when the file cannot seek.
   bool rewind();
 
-  // The next line without its line end, valid until the next call; false at the end.
-  // Inline for the usual line, whose end is in the block of line ends already found.
-  bool next(std::string_view& line) {
-    if (ends_ != 0) {
-      const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(ends_));
-      const char* data = buffer_.data();
-      const bool cr = data[at] == '\r';
-      if (at >= begin_ && !(cr && at + 1 == end_)) {
-        ends_ &= ends_ - 1;
-        std::size_t after = at + 1;
-        if (cr && data[after] == '\n') {
-          if (after < block_ + kBlockSize) ends_ &= ends_ - 1;  // the LF's bit is the lowest
-          ++after;
-        }
-        const std::size_t length = at - begin_;
-        cut_ = length > kMaxLineLength;
-        line = std::string_view(data + begin_, std::min(length, kMaxLineLength));
-        begin_ = after;
-        return true;
-      }
-    }
-    return nextBeyondBlock(line);
-  }
+  // The next lines of the file, each with its line end; the last line of the file is given
+  // a LF when it has none. Valid until the next call; false at the end of the file. Of a
+  // line longer than kMaxLineLength, a little more than that is kept, so it is still seen
+  // to be too long.
+  bool nextLines(std::string_view& lines);
 
-  bool cut() const { return cut_; }           // the last line was longer than the maximum
-  bool failed() const { return failed_; }     // a read error ended the file early
+  bool failed() const { return failed_; }  // a read error ended the file early
   bool hadByteOrderMark() const { return hadByteOrderMark_; }
 
  private:
-  bool nextBeyondBlock(std::string_view& line);
-  bool refill();
-  void loadBlock();
-  const char* nextLineEnd();
-  void keep(const char* from, std::size_t length);
+  bool readMore(std::size_t& start);
+  void keepUnendedLine();
+  void dropRestOfLongLine(std::size_t fresh);
+  std::size_t afterLastLineEnd(std::size_t from) const;
+  bool lastLine(std::string_view& lines);
 
   std::FILE* file_;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
-  // The line ends are found 64 bytes at a time: ends_ has bit i set for a CR or LF at
-  // block_ + i that no line has ended at yet.
-  std::size_t block_ = 0;
-  std::uint64_t ends_ = 0;
+  std::size_t filled_ = 0;  // bytes of the buffer that hold the file
+  std::size_t rest_ = 0;    // where the bytes after the lines last given begin
   bool atEnd_ = false;
   bool failed_ = false;
-  bool skipLf_ = false;       // the buffer ended on a CR: a LF first in the next one belongs to it
   bool atStart_ = true;
-  bool cut_ = false;
+  // The lines given ended with a CR, to which a LF first in the next read belongs.
+  bool skipLf_ = false;
+  // The line kept is too long: the rest of it, up to its end, is not kept.
+  bool dropping_ = false;
   bool hadByteOrderMark_ = false;
-  std::string carry_;         // a line that runs over the end of the buffer
 };
 
 // Finding one of two bytes several bytes at a time.
@@ -116,12 +96,39 @@ inline unsigned eitherIn16(const char* p, char a, char b) {
 }
 #endif
 
+// Which of the 64 bytes from p are CRs and which are LFs: bit i stands for p[i].
+struct LineEndBits {
+  std::uint64_t cr = 0;
+  std::uint64_t lf = 0;
+};
+
+inline LineEndBits lineEndBits(const char* p) {
+  LineEndBits bits;
+#if defined(__SSE2__)
+  for (int i = 0; i < 64; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const auto hits = [&](char c) {
+      const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
+      return std::uint64_t{static_cast<unsigned>(mask)} << i;
+    };
+    bits.cr |= hits('\r');
+    bits.lf |= hits('\n');
+  }
+#else
+  for (int i = 0; i < 64; ++i) {
+    bits.cr |= std::uint64_t{p[i] == '\r'} << i;
+    bits.lf |= std::uint64_t{p[i] == '\n'} << i;
+  }
+#endif
+  return bits;
+}
+
 }  // namespace byteScan
 
-// The first CR or LF in [from, end), or end; inline, as it runs for every line and every
-// text written. Sixteen or eight bytes at a time; the last such piece is the one that ends
-// at end, overlapping the one before (whose bytes held no line end), so no byte is looked
-// at alone unless the whole text is shorter than eight.
+// The first CR or LF in [from, end), or end; inline, as it runs for every text written.
+// Sixteen or eight bytes at a time; the last such piece is the one that ends at end,
+// overlapping the one before (whose bytes held no line end), so no byte is looked at alone
+// unless the whole text is shorter than eight.
 inline const char* findLineEnd(const char* from, const char* end) {
   if constexpr (std::endian::native == std::endian::little) {
 #if defined(__SSE2__)
@@ -152,6 +159,62 @@ inline const char* findLineEnd(const char* from, const char* end) {
   return end;
 }
 
+// One line of the lines GedcomLineReader gives: its text without the line end, cut to
+// kMaxLineLength, and where the line after it begins.
+struct LineAt {
+  std::string_view text;
+  bool cut = false;  // the line was longer than kMaxLineLength
+  const char* next = nullptr;
+};
+
+// The text of a line of length bytes at from, cut to the longest a line may be.
+inline std::string_view lineText(const char* from, std::size_t length) {
+  return {from, std::min(length, GedcomLineReader::kMaxLineLength)};
+}
+
+// The line that begins at from, which is the start of a line in lines from nextLines that
+// end at end.
+inline LineAt lineAt(const char* from, const char* end) {
+  const char* stop = findLineEnd(from, end);
+  const auto length = static_cast<std::size_t>(stop - from);
+  const char* next = stop + (stop[0] == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
+  return {lineText(from, length), length > GedcomLineReader::kMaxLineLength, next};
+}
+
+// Calls visit(text, cut) for every line of lines from nextLines, as lineAt gives it. The
+// line ends are found 64 bytes at a time, before the lines are looked at, so taking one
+// line apart does not wait for the end of the one before to be found.
+template <class Visit>
+void forEachLine(std::string_view lines, Visit visit) {
+  const char* const data = lines.data();
+  const std::size_t size = lines.size();
+  std::size_t begin = 0;
+  std::uint64_t crBefore = 0;  // 1: the block before ended with a CR
+  for (std::size_t block = 0; block < size; block += 64) {
+    // Reads into the padding.
+    const byteScan::LineEndBits bits = byteScan::lineEndBits(data + block);
+    const std::uint64_t lfOfCrLf = bits.lf & (bits.cr << 1 | crBefore);
+    crBefore = bits.cr >> 63;
+    std::uint64_t ends = (bits.cr | bits.lf) & ~lfOfCrLf;
+    if (size - block < 64) ends &= (std::uint64_t{1} << (size - block)) - 1;
+    while (ends != 0) {
+      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
+      ends &= ends - 1;
+      const std::size_t length = at - begin;
+      visit(lineText(data + begin, length), length > GedcomLineReader::kMaxLineLength);
+      // The lines end with a whole line end, so the byte after a CR is never a LF of the
+      // next read.
+      const bool crLf = (data[at] == '\r') & (data[at + 1] == '\n');
+      begin = at + 1 + static_cast<std::size_t>(crLf);
+    }
+  }
+}
+
+// The first line at or after from (the start of a line in lines from nextLines that end at
+// end) whose first byte is "0", a space or a tab: the only lines that can be of level 0.
+// end when there is none.
+const char* findLineStartingWithZeroOrBlank(const char* from, const char* end);
+
 // The format test on the first 128 bytes of a file: a line end within the first 101 bytes
 // and the text "HEAD" among them.
 bool looksLikeGedcom(std::string_view start);
@@ -171,6 +234,101 @@ struct GedcomLine {
   std::string_view value;   // the rest after the spaces that follow the tag (or pointer)
 };
 
-GedcomLine parseGedcomLine(std::string_view line);
+// The pieces of taking a line apart. They may read the byte at the end of the line: a
+// line is always followed by more (see parseGedcomLine).
+namespace lineParts {
+
+inline bool isSpace(char c) { return (c == ' ') | (c == '\t'); }
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One condition per byte: a line that ends where its value would begin is then no
+// different from one whose value begins there.
+inline const char* skipSpaces(const char* p, const char* end) {
+  while ((p < end) & isSpace(*p)) ++p;
+  return p;
+}
+
+inline std::string_view between(const char* from, const char* to) {
+  return {from, static_cast<std::size_t>(to - from)};
+}
+
+// The first "@" in [p, end), or end. A cross-reference is a few letters and digits: one
+// word usually holds its end.
+inline const char* findAt(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (const std::uint64_t hits = byteScan::eitherIn(byteScan::word(p), '@', '@'); hits != 0) {
+      return std::min(p + std::countr_zero(hits) / 8, end);
+    }
+    if (end - p <= 8) return end;
+    p += 8;
+  }
+  while (p < end && *p != '@') ++p;
+  return p;
+}
+
+// The line of the parts before the value, with the pointer and the value after the tag,
+// which lies in the line that ends at end.
+inline GedcomLine withValue(int level, bool hasXref, std::string_view xref,
+                            std::string_view tagText, GedcomTag tag, const char* end) {
+  // A tag is followed by a blank unless the line ends with it.
+  const char* const tagEnd = tagText.data() + tagText.size();
+  const char* p = skipSpaces(tagEnd + (tagEnd != end ? 1 : 0), end);
+  // "@X@" is a pointer, "@#...@" an escape (a calendar before a date) that is passed over;
+  // "@@" and an "@" without its closing one are plain text.
+  bool hasPointer = false;
+  std::string_view pointer;
+  if (*p == '@' && end - p >= 2 && p[1] != '@') {
+    const char* close = findAt(p + 1, end);
+    if (close != end) {
+      if (p[1] != '#') {
+        hasPointer = true;
+        pointer = between(p + 1, close);
+      }
+      p = skipSpaces(close + 1, end);
+    }
+  }
+  return GedcomLine{true, false, level, hasXref, xref, tagText, tag, hasPointer, pointer,
+                    between(p, end)};
+}
+
+// Any line: leading spaces, a level of several digits, a cross-reference before the tag.
+GedcomLine parseAnyLine(std::string_view line);
+
+}  // namespace lineParts
+
+// line lies in the lines of GedcomLineReader::nextLines, or has at least eight bytes after
+// it that may be read; they do not change the result.
+//
+// Inline, as it runs for every line, and the caller seldom needs all of what it gives.
+// Nearly every line is one digit, one space, perhaps a cross-reference and one space, and
+// a tag of fewer than eight letters: one word, read past the end of a short line, then
+// tells where the tag ends, without a loop whose end the processor cannot foresee.
+inline GedcomLine parseGedcomLine(std::string_view line) {
+  using namespace lineParts;
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    if (line.size() >= 3 && isDigit(begin[0]) && begin[1] == ' ' && !isSpace(begin[2])) {
+      const char* tag = begin + 2;
+      std::string_view xref;
+      if (*tag == '@') {
+        const char* close = findAt(tag + 1, end);
+        if (end - close < 2 || close[1] != ' ' || isSpace(close[2])) return parseAnyLine(line);
+        xref = between(tag + 1, close);
+        tag = close + 2;
+      }
+      const auto room = static_cast<std::size_t>(end - tag);
+      const std::uint64_t letters = byteScan::word(tag);
+      const std::uint64_t blanks = byteScan::eitherIn(letters, ' ', '\t');
+      const std::size_t length =
+          std::min(static_cast<std::size_t>(std::countr_zero(blanks)) / 8, room);
+      if (length < 8 || length == room) {
+        return withValue(begin[0] - '0', xref.data() != nullptr, xref, {tag, length},
+                         tagCode(letters, length), end);
+      }
+    }
+  }
+  return parseAnyLine(line);
+}
 
 }  // namespace kinvela

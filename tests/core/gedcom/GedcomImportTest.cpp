@@ -386,6 +386,22 @@ TEST_F(GedcomImport, DamagedLinesAreListedAndTakeNothing) {
   EXPECT_EQ(person(2).name(), "Without cross-reference");
 }
 
+// The first pass looks for the record lines without taking every line apart: they are
+// found wherever a line begins with them, and only there.
+TEST_F(GedcomImport, RecordsAreFoundWhateverTheirIndentation) {
+  const ImportResult result =
+      run({"  0 @I1@ INDI", "1 NAME A", "\t0 @I2@ INDI", "00 @I3@ INDI", "01 NAME C",
+           "1 NOTE " + std::string(100, 'x') + " 0 @I9@ INDI", "0 @F1@ FAM", "1 HUSB @I1@",
+           "1 WIFE @I2@", "1 CHIL @I3@", "1 CHIL @I9@", "0 TRLR"});
+  EXPECT_EQ(result.persons, 3);
+  EXPECT_EQ(result.families, 1);
+  EXPECT_EQ(result.notHandled, (Lines{"1 CHIL @I9@"}));
+  EXPECT_EQ(person(3).name(), "C");
+  EXPECT_EQ(family(1).husband(), 1);
+  EXPECT_EQ(family(1).wife(), 2);
+  EXPECT_EQ(children(family(1)), (std::vector<int>{3}));
+}
+
 TEST_F(GedcomImport, RecordsThatShareANameStayTwoPersons) {
   const ImportResult result = run({"0 @I1@ INDI", "1 NAME First", "0 @I1@ INDI",
                                    "1 NAME Second", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"});
