@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 
 #include "bench/BenchFile.h"
 #include "bench/DatabaseGenerator.h"
+#include "bench/TimeInTurn.h"
 #include "core/database/FileBytes.h"
 #include "core/gedcom/GedcomExport.h"
 #include "core/gedcom/GedcomImport.h"
@@ -182,30 +182,6 @@ std::unique_ptr<Database> importedFullSize() {
   auto database = std::make_unique<Database>();
   importGedcom(fullSize().file.string(), *database, fullSize().profile, ImportOptions{});
   return database;
-}
-
-// A busy machine slows the runs above unevenly. These time the work and its floor in
-// turn, in the same iteration, and report the ratio of their sums.
-template <class Work, class Floor, class CleanUp>
-void timeInTurn(benchmark::State& state, Work work, Floor floor, CleanUp cleanUp) {
-  using Clock = std::chrono::steady_clock;
-  Clock::duration workTime{}, floorTime{};
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    work();
-    const auto t1 = Clock::now();
-    floor();
-    const auto t2 = Clock::now();
-    workTime += t1 - t0;
-    floorTime += t2 - t1;
-    cleanUp();
-  }
-  const auto ms = [&](Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-  };
-  state.counters["work_ms"] = ms(workTime);
-  state.counters["floor_ms"] = ms(floorTime);
-  state.counters["ratio"] = ms(workTime) / ms(floorTime);
 }
 
 void BM_ExportAgainstPlainWrite(benchmark::State& state) {
