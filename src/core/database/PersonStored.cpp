@@ -102,7 +102,11 @@ Person::TextEnds Person::findTextEnds() const {
   return found == texts ? TextEnds::exact : TextEnds::scanned;
 }
 
-void Person::appendToPiece(int p, std::string_view text) { setPiece(p, appendLine(piece(p), text)); }
+void Person::appendToPiece(int p, std::string_view text) {
+  // The first line of a text (the usual case of an import) needs no joined copy.
+  if (piece(p).empty()) return setPiece(p, text);
+  setPiece(p, appendLine(piece(p), text));
+}
 
 void Person::setEventDate(int index, std::string_view text) {
   eventImage::setDate(image_.own(), eventImageAt(index), text);

@@ -276,8 +276,8 @@ class RecordFiller {
   };
 
   RecordFiller(const Profile& profile, const Tables& tables,
-               std::vector<std::unique_ptr<Person>>& persons,
-               std::vector<std::unique_ptr<Family>>& families, GedcomCharset charset,
+               std::vector<Person>& persons,
+               std::vector<Family>& families, GedcomCharset charset,
                ImportResult& result, const ImportProgress& progress)
       : profile_(profile),
         tables_(tables),
@@ -322,8 +322,8 @@ class RecordFiller {
 
   const Profile& profile_;
   const Tables& tables_;
-  std::vector<std::unique_ptr<Person>>& persons_;
-  std::vector<std::unique_ptr<Family>>& families_;
+  std::vector<Person>& persons_;
+  std::vector<Family>& families_;
   const GedcomCharset charset_;
   ImportResult& result_;
   const ImportProgress& progress_;
@@ -375,11 +375,9 @@ bool RecordFiller::interpret(const GedcomLine& line) {
 // The k-th record of a kind (1-based), made when its first line is read, so it is still
 // in the cache while the lines after fill it; nullptr beyond the count of pass 1.
 template <class Record>
-Record* madeRecord(std::vector<std::unique_ptr<Record>>& records, int k) {
+Record* madeRecord(std::vector<Record>& records, int k) {
   if (k > static_cast<int>(records.size())) return nullptr;
-  std::unique_ptr<Record>& record = records[k - 1];
-  record = std::make_unique<Record>(0);
-  return record.get();
+  return &records[k - 1];
 }
 
 // The k-th INDI record of the file is the k-th new person, whatever its name says, so two
@@ -644,8 +642,8 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   NameTable familyIds(familyCount);
   names.learn(personIds, familyIds);
 
-  std::vector<std::unique_ptr<Person>> persons(static_cast<std::size_t>(personCount));
-  std::vector<std::unique_ptr<Family>> families(static_cast<std::size_t>(familyCount));
+  std::vector<Person> persons(static_cast<std::size_t>(personCount));
+  std::vector<Family> families(static_cast<std::size_t>(familyCount));
 
   ImportOutcome outcome;
   ImportResult& result = outcome.result;
@@ -662,19 +660,12 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   }
   if (reader.failed()) return failed(ImportFailure::Kind::cannotRead);
   // Records pass 3 did not come to (the file was shortened meanwhile) stay new and empty.
-  for (auto& person : persons) {
-    if (!person) person = std::make_unique<Person>(0);
-  }
-  for (auto& family : families) {
-    if (!family) family = std::make_unique<Family>(0);
-  }
-
   if (options.createNewDatabase) {
     database.persons.clear();
     database.families.clear();
   }
-  for (auto& person : persons) database.persons.append(std::move(*person));
-  for (auto& family : families) database.families.append(std::move(*family));
+  for (Person& person : persons) database.persons.append(std::move(person));
+  for (Family& family : families) database.families.append(std::move(family));
   database.databaseChanged = true;
   if (options.createNewDatabase) {
     database.fileName = importedDatabaseName(path);
