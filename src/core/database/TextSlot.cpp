@@ -27,13 +27,23 @@ std::string appendLine(std::string_view old, std::string_view added) {
 }
 
 void putTextField(std::string& bytes, std::size_t at, std::size_t width, std::string_view text) {
+  // Through a copy: text may be a view of these very bytes (a field set from itself).
+  const std::string value(text.substr(0, width - 1));
   std::memset(bytes.data() + at, 0, width);
-  std::memcpy(bytes.data() + at, text.data(), std::min(text.size(), width - 1));
+  std::memcpy(bytes.data() + at, value.data(), value.size());
 }
 
 std::ptrdiff_t spliceStoredText(std::string& bytes, std::size_t lengthAt, std::size_t start,
                                 std::string_view text) {
   text = cutView(text);
+  // A text taken from the same record (one field set from another) would move under the
+  // splice: it is copied first.
+  const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  if (at >= begin && at < begin + bytes.size()) {
+    const std::string copy(text);
+    return spliceStoredText(bytes, lengthAt, start, copy);
+  }
   const std::string_view image(bytes);
   const std::uint16_t oldLength = uint16At(image, lengthAt);
   const std::uint16_t newLength = storedLength(text);

@@ -426,6 +426,22 @@ TEST(PersonImage, EachTextChangesAloneWhateverItsNewLength) {
   }
 }
 
+// A field set from a view of the same person's texts, which the change itself moves.
+TEST(PersonImage, AFieldSetFromAnotherOfTheSamePersonGetsItsText) {
+  Person person = filledPerson();
+  const std::string notes(person.textSlot(Person::kNotesSlot));
+  const std::string birthDate(person.event(Person::kBirth)->date());
+  const std::string deathSource(person.event(Person::kDeath)->source());
+  person.setTextSlot(Person::kNameSlot, person.textSlot(Person::kNotesSlot));
+  person.event(Person::kBirth)->setDate(person.event(Person::kBirth)->date());
+  person.event(Person::kBirth)->setPlace(person.event(Person::kDeath)->source());
+  person.setTextSlot(Person::kNotesSlot, person.textSlot(Person::kNotesSlot).substr(2));
+  EXPECT_EQ(person.name(), notes);
+  EXPECT_EQ(person.event(Person::kBirth)->date(), birthDate);
+  EXPECT_EQ(person.event(Person::kBirth)->place(), deathSource);
+  EXPECT_EQ(person.textSlot(Person::kNotesSlot), notes.substr(2));
+}
+
 TEST(PersonImage, AChangedCopyLeavesTheSharedBytesAndTheOriginal) {
   const std::vector<std::uint8_t> bytes = stored(filledPerson());
   const SharedBytes file = SharedBytes::copyOf(bytes);
