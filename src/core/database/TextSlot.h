@@ -20,7 +20,8 @@ constexpr std::size_t kTextSlotImageSize = 6;
 // text cut to at most capacity bytes, and before its first zero byte: stored texts end
 // there, so a text never holds one in memory either.
 inline std::string_view cutView(std::string_view text, std::size_t capacity = kMaxTextLength) {
-  return text.substr(0, std::min({text.find('\0'), text.size(), capacity}));
+  text = text.substr(0, capacity);  // first, so a short field looks at no more than it keeps
+  return text.substr(0, text.find('\0'));
 }
 inline std::string cutText(std::string_view text, std::size_t capacity = kMaxTextLength) {
   return std::string(cutView(text, capacity));
