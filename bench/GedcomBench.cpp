@@ -131,8 +131,10 @@ void BM_GedcomImport(benchmark::State& state) {
   FullSizeGedcom& g = fullSize();
   for (auto _ : state) {
     auto database = std::make_unique<Database>();
-    const ImportOutcome outcome = importGedcom(g.file.string(), *database, g.profile, ImportOptions{});
-    if (outcome.failure || outcome.result.linesNotHandled != 0) state.SkipWithError("import failed");
+    const ImportOutcome outcome =
+        importGedcom(g.file.string(), *database, g.profile, ImportOptions{});
+    if (outcome.failure || outcome.result.linesNotHandled != 0)
+      state.SkipWithError("import failed");
     benchmark::DoNotOptimize(database->persons.count());
     state.PauseTiming();
     database.reset();
@@ -190,7 +192,8 @@ void BM_ExportAgainstPlainWrite(benchmark::State& state) {
       state,
       [&] {
         const auto set = collectExportSet(g.database, kIncludeAllPersons, nullptr);
-        if (writeGedcom(g.copy.string(), *set, g.profile, kToday)) state.SkipWithError("cannot write");
+        if (writeGedcom(g.copy.string(), *set, g.profile, kToday))
+          state.SkipWithError("cannot write");
       },
       [&] { plainWrite(g.plainCopy, g.text); }, [] {});
 }

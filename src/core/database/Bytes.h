@@ -37,7 +37,8 @@ void readWords(std::string_view bytes, std::array<std::int16_t, N>& words) {
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(words.data(), bytes.data(), 2 * N);  // the stored order is the host's
   } else {
-    for (std::size_t w = 0; w < N; ++w) words[w] = static_cast<std::int16_t>(uint16At(bytes, 2 * w));
+    for (std::size_t w = 0; w < N; ++w)
+      words[w] = static_cast<std::int16_t>(uint16At(bytes, 2 * w));
   }
 }
 

@@ -34,19 +34,18 @@ Family::Family(std::int16_t number)
 
 std::string_view Family::eventDate(int) const { return eventImage::date(image_.bytes(), 0); }
 
-std::string_view Family::eventQuality(int) const {
-  return eventImage::quality(image_.bytes(), 0);
-}
+std::string_view Family::eventQuality(int) const { return eventImage::quality(image_.bytes(), 0); }
 
 std::size_t Family::textStart(int text) const { return text == 0 ? kTextsAt : sourceStart_; }
 
 std::string_view Family::eventText(int, int text) const {
   const std::string_view bytes = image_.bytes();
-  return beforeZero(
-      bytes.substr(textStart(text), uint16At(bytes, eventImage::slotAt(text))));
+  return beforeZero(bytes.substr(textStart(text), uint16At(bytes, eventImage::slotAt(text))));
 }
 
-void Family::setEventDate(int, std::string_view text) { eventImage::setDate(image_.own(), 0, text); }
+void Family::setEventDate(int, std::string_view text) {
+  eventImage::setDate(image_.own(), 0, text);
+}
 
 void Family::setEventQuality(int, std::string_view text) {
   eventImage::setQuality(image_.own(), 0, text);

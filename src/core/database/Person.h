@@ -205,7 +205,8 @@ class Person {
     return layout_.slotImages + kTextSlotImageSize * static_cast<std::size_t>(p - kFirstSlotPiece);
   }
   std::size_t eventImageAt(int index) const {
-    return 2 * std::size_t{layout_.extraWords} + static_cast<std::size_t>(index) * eventImage::kSize;
+    return 2 * std::size_t{layout_.extraWords} +
+           static_cast<std::size_t>(index) * eventImage::kSize;
   }
   // What the events give their EventRef (index 0-based; text 0 place, 1 source).
   std::string_view eventDate(int index) const {
@@ -217,7 +218,9 @@ class Person {
   std::string_view eventText(int index, int text) const { return piece(2 * index + text); }
   void setEventDate(int index, std::string_view text);
   void setEventQuality(int index, std::string_view text);
-  void setEventText(int index, int text, std::string_view value) { setPiece(2 * index + text, value); }
+  void setEventText(int index, int text, std::string_view value) {
+    setPiece(2 * index + text, value);
+  }
   void appendEventText(int index, int text, std::string_view value) {
     appendToPiece(2 * index + text, value);
   }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstring>
 
 #include "core/database/EventImage.h"
 #include "core/database/Person.h"
@@ -30,7 +29,9 @@ constexpr std::size_t kEmptyImageSize =
     Person::kEventCount * kEventImageSize + Person::kTextCount * kTextSlotImageSize;
 constexpr auto kEmptyImage = [] {
   std::array<char, kEmptyImageSize> bytes{};
-  for (int e = 0; e < Person::kEventCount; ++e) bytes[e * kEventImageSize + eventImage::kQualityAt] = '0';
+  for (int e = 0; e < Person::kEventCount; ++e) {
+    bytes[e * kEventImageSize + eventImage::kQualityAt] = '0';
+  }
   return bytes;
 }();
 
@@ -94,11 +95,13 @@ Person::TextEnds Person::findTextEnds() const {
     ++texts;
   }
   const auto zeros = [&](std::size_t from, std::size_t to) {
-    return to <= from ? 0 : std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from),
-                                       bytes.begin() + static_cast<std::ptrdiff_t>(to), '\0');
+    return to <= from ? 0
+                      : std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                   bytes.begin() + static_cast<std::ptrdiff_t>(to), '\0');
   };
-  const std::size_t found = static_cast<std::size_t>(zeros(layout_.pieceStarts[0], runEnd[0]) +
-                                                     zeros(layout_.pieceStarts[kFirstSlotPiece], runEnd[1]));
+  const std::size_t found =
+      static_cast<std::size_t>(zeros(layout_.pieceStarts[0], runEnd[0]) +
+                               zeros(layout_.pieceStarts[kFirstSlotPiece], runEnd[1]));
   return found == texts ? TextEnds::exact : TextEnds::scanned;
 }
 

@@ -41,7 +41,9 @@ class RecordList {
   bool isFull() const { return count() >= kMaxCount; }
 
   // Entry at position 0..count-1; nullptr when out of range or absent.
-  Record* at(int position) { return position >= 0 && position < count() ? entries_[position] : nullptr; }
+  Record* at(int position) {
+    return position >= 0 && position < count() ? entries_[position] : nullptr;
+  }
   const Record* at(int position) const {
     return position >= 0 && position < count() ? entries_[position] : nullptr;
   }

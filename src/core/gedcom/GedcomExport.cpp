@@ -27,8 +27,7 @@ class ShortPiece {
   static constexpr std::size_t kRoom = 8;
 
   template <std::size_t N>
-    requires(N - 1 <= kRoom)
-  consteval ShortPiece(const char (&text)[N]) : size_(N - 1) {
+  requires(N - 1 <= kRoom) consteval ShortPiece(const char (&text)[N]) : size_(N - 1) {
     for (std::size_t i = 0; i < size_; ++i) bytes_[i] = text[i];
   }
 
@@ -365,10 +364,12 @@ void GedcomWriter::marriage(const Family& family) {
 void GedcomWriter::family(const Family& family, const std::vector<std::uint8_t>& personMarks) {
   char* to = out_.room((3 + Family::kMaxChildren) * kPointerLineRoom);
   to = putPointerLine(to, "0 ", 'F', family.number(), " FAM");
-  if (isMarked(personMarks, family.husband())) to = putPointerLine(to, "1 HUSB ", 'I', family.husband());
+  if (isMarked(personMarks, family.husband()))
+    to = putPointerLine(to, "1 HUSB ", 'I', family.husband());
   if (isMarked(personMarks, family.wife())) to = putPointerLine(to, "1 WIFE ", 'I', family.wife());
   for (int i = 1; i <= family.childCount() && i <= Family::kMaxChildren; ++i) {
-    if (isMarked(personMarks, family.child(i))) to = putPointerLine(to, "1 CHIL ", 'I', family.child(i));
+    if (isMarked(personMarks, family.child(i)))
+      to = putPointerLine(to, "1 CHIL ", 'I', family.child(i));
   }
   out_.endAt(to);
   marriage(family);

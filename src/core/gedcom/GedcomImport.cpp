@@ -221,8 +221,7 @@ class RecordLineFinder {
 };
 
 template <class VisitRecord, class VisitHeader>
-bool forEachRecordLine(GedcomLineReader& reader, VisitRecord visitRecord,
-                       VisitHeader visitHeader) {
+bool forEachRecordLine(GedcomLineReader& reader, VisitRecord visitRecord, VisitHeader visitHeader) {
   if (!reader.rewind()) return false;
   RecordLineFinder<VisitRecord, VisitHeader> finder(visitRecord, visitHeader);
   std::string_view lines;
@@ -232,11 +231,16 @@ bool forEachRecordLine(GedcomLineReader& reader, VisitRecord visitRecord,
 
 int eventOf(GedcomTag context) {
   switch (context) {
-    case GedcomTag::birt: return Person::kBirth;
-    case GedcomTag::chr: return Person::kChristening;
-    case GedcomTag::deat: return Person::kDeath;
-    case GedcomTag::buri: return Person::kBurial;
-    default: return 0;
+    case GedcomTag::birt:
+      return Person::kBirth;
+    case GedcomTag::chr:
+      return Person::kChristening;
+    case GedcomTag::deat:
+      return Person::kDeath;
+    case GedcomTag::buri:
+      return Person::kBurial;
+    default:
+      return 0;
   }
 }
 
@@ -275,10 +279,9 @@ class RecordFiller {
     int total;
   };
 
-  RecordFiller(const Profile& profile, const Tables& tables,
-               std::vector<Person>& persons,
-               std::vector<Family>& families, GedcomCharset charset,
-               ImportResult& result, const ImportProgress& progress)
+  RecordFiller(const Profile& profile, const Tables& tables, std::vector<Person>& persons,
+               std::vector<Family>& families, GedcomCharset charset, ImportResult& result,
+               const ImportProgress& progress)
       : profile_(profile),
         tables_(tables),
         persons_(persons),
@@ -363,12 +366,18 @@ void RecordFiller::take(std::string_view text, bool cut) {
 
 bool RecordFiller::interpret(const GedcomLine& line) {
   switch (recordKind_) {
-    case GedcomTag::indi: return line.level == 0 ? startPerson() : personLine(line);
-    case GedcomTag::fam: return line.level == 0 ? startFamily() : familyLine(line);
-    case GedcomTag::head: return headerLine(line);
-    case GedcomTag::subm: return submitterLine(line);
-    case GedcomTag::trlr: return true;
-    default: return false;
+    case GedcomTag::indi:
+      return line.level == 0 ? startPerson() : personLine(line);
+    case GedcomTag::fam:
+      return line.level == 0 ? startFamily() : familyLine(line);
+    case GedcomTag::head:
+      return headerLine(line);
+    case GedcomTag::subm:
+      return submitterLine(line);
+    case GedcomTag::trlr:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -412,20 +421,27 @@ bool RecordFiller::personLine(const GedcomLine& line) {
       if (line.hasPointer) return false;
       importedName(value(line), name_);
       return person.setField(kSetName, name_);
-    case GedcomTag::occu: return setText(person, kSetOccupation, line);
+    case GedcomTag::occu:
+      return setText(person, kSetOccupation, line);
     case GedcomTag::sex: {
       const std::string_view sex = value(line);
       return !line.hasPointer &&
-             person.setField(kSetSex, number16(sex.empty() ? 0 : static_cast<unsigned char>(sex[0])));
+             person.setField(kSetSex,
+                             number16(sex.empty() ? 0 : static_cast<unsigned char>(sex[0])));
     }
-    case GedcomTag::refn: return setText(person, kSetReference, line);
+    case GedcomTag::refn:
+      return setText(person, kSetReference, line);
     case GedcomTag::birt:
     case GedcomTag::chr:
     case GedcomTag::deat:
-    case GedcomTag::buri: return true;
-    case GedcomTag::date: return eventDetail && setText(person, kSetEventDate + event, line);
-    case GedcomTag::plac: return eventDetail && setText(person, kSetEventPlace + event, line);
-    case GedcomTag::sour: return eventDetail && setText(person, kSetEventSource + event, line);
+    case GedcomTag::buri:
+      return true;
+    case GedcomTag::date:
+      return eventDetail && setText(person, kSetEventDate + event, line);
+    case GedcomTag::plac:
+      return eventDetail && setText(person, kSetEventPlace + event, line);
+    case GedcomTag::sour:
+      return eventDetail && setText(person, kSetEventSource + event, line);
     case GedcomTag::quay: {
       const bool underSource = event != 0 && line.level == 3 && parent.tag == GedcomTag::sour;
       return (eventDetail || underSource) && setText(person, kSetEventQuality + event, line);
@@ -438,21 +454,32 @@ bool RecordFiller::personLine(const GedcomLine& line) {
       if (parent.tag == GedcomTag::addr) return setText(person, kAppendAddress, line);
       if (parent.tag == GedcomTag::note) return setText(person, kAppendNotes, line);
       return false;
-    case GedcomTag::addr: return setText(person, kSetAddress, line);
-    case GedcomTag::note: return setText(person, kSetNotes, line);
-    case GedcomTag::fams: return addMarriage(person, line);
+    case GedcomTag::addr:
+      return setText(person, kSetAddress, line);
+    case GedcomTag::note:
+      return setText(person, kSetNotes, line);
+    case GedcomTag::fams:
+      return addMarriage(person, line);
     // A FAMC inside an event (ADOP, BIRT) names that event's family, not the parents.
-    case GedcomTag::famc: return line.level == 1 && setParentFamily(person, line);
-    case GedcomTag::phon: return setUserField(person, 5, line);
-    case GedcomTag::titl: return setUserField(person, 6, line);
-    case GedcomTag::ssn: return setUserField(person, 4, line);
-    case GedcomTag::educ: return setUserField(person, 7, line);
-    case GedcomTag::nati: return setUserField(person, 2, line);
-    case GedcomTag::reli: return setUserField(person, 3, line);
+    case GedcomTag::famc:
+      return line.level == 1 && setParentFamily(person, line);
+    case GedcomTag::phon:
+      return setUserField(person, 5, line);
+    case GedcomTag::titl:
+      return setUserField(person, 6, line);
+    case GedcomTag::ssn:
+      return setUserField(person, 4, line);
+    case GedcomTag::educ:
+      return setUserField(person, 7, line);
+    case GedcomTag::nati:
+      return setUserField(person, 2, line);
+    case GedcomTag::reli:
+      return setUserField(person, 3, line);
     case GedcomTag::caus:
       return event == Person::kDeath && line.level == 2 &&
              setUserField(person, kCauseOfDeath, line);
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -463,17 +490,23 @@ bool RecordFiller::familyLine(const GedcomLine& line) {
   const bool marriageDetail = marriage && line.level == 2;
   const Parent parent = parentOf(line.level);
   switch (line.tag) {
-    case GedcomTag::husb: return setSpouse(family, kSetHusband, line);
-    case GedcomTag::wife: return setSpouse(family, kSetWife, line);
-    case GedcomTag::chil: return addChild(family, line);
+    case GedcomTag::husb:
+      return setSpouse(family, kSetHusband, line);
+    case GedcomTag::wife:
+      return setSpouse(family, kSetWife, line);
+    case GedcomTag::chil:
+      return addChild(family, line);
     case GedcomTag::marr:
-    case GedcomTag::div: return true;
+    case GedcomTag::div:
+      return true;
     case GedcomTag::date:
       if (line.level != 2) return false;
       if (marriage) return setText(family, kSetMarriageDate, line);
       return context_ == GedcomTag::div && setText(family, kSetDivorceDate, line);
-    case GedcomTag::plac: return marriageDetail && setText(family, kSetMarriagePlace, line);
-    case GedcomTag::sour: return marriageDetail && setText(family, kSetMarriageSource, line);
+    case GedcomTag::plac:
+      return marriageDetail && setText(family, kSetMarriagePlace, line);
+    case GedcomTag::sour:
+      return marriageDetail && setText(family, kSetMarriageSource, line);
     case GedcomTag::quay: {
       const bool underSource = marriage && line.level == 3 && parent.tag == GedcomTag::sour;
       return (marriageDetail || underSource) && setText(family, kSetMarriageQuality, line);
@@ -481,7 +514,8 @@ bool RecordFiller::familyLine(const GedcomLine& line) {
     case GedcomTag::cont:
       return marriage && line.level == 3 && parent.tag == GedcomTag::sour && parent.handled &&
              setText(family, kAppendMarriageSource, line);
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -492,9 +526,12 @@ bool RecordFiller::headerLine(const GedcomLine& line) {
     case GedcomTag::sour:
     case GedcomTag::vers:
     case GedcomTag::dest:
-    case GedcomTag::file: return true;
-    case GedcomTag::charset: return true;  // read with the first pass
-    default: return false;
+    case GedcomTag::file:
+      return true;
+    case GedcomTag::charset:
+      return true;  // read with the first pass
+    default:
+      return false;
   }
 }
 
@@ -504,8 +541,10 @@ bool RecordFiller::submitterLine(const GedcomLine& line) {
       result_.sentBy = std::string(value(line));
       return true;
     case GedcomTag::addr:
-    case GedcomTag::subm: return true;
-    default: return false;
+    case GedcomTag::subm:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -686,8 +725,10 @@ struct FileCloser {
 
 std::string describe(const ImportFailure& failure) {
   switch (failure.kind) {
-    case ImportFailure::Kind::cannotOpen: return text(20);
-    case ImportFailure::Kind::notGedcom: return text(32);
+    case ImportFailure::Kind::cannotOpen:
+      return text(20);
+    case ImportFailure::Kind::notGedcom:
+      return text(32);
     case ImportFailure::Kind::tooManyPersons:
     case ImportFailure::Kind::tooManyFamilies: {
       const bool persons = failure.kind == ImportFailure::Kind::tooManyPersons;
@@ -696,7 +737,8 @@ std::string describe(const ImportFailure& failure) {
              " and the database " + std::to_string(failure.inDatabase) + "; it can hold " +
              std::to_string(failure.limit) + " " + what + ". Nothing was imported.";
     }
-    case ImportFailure::Kind::cannotRead: return "The file cannot be read to its end";
+    case ImportFailure::Kind::cannotRead:
+      return "The file cannot be read to its end";
   }
   return {};
 }

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -222,16 +222,16 @@ bool looksLikeGedcom(std::string_view start);
 // One line taken apart: level, an optional cross-reference before the tag, the tag, and an
 // optional pointer at the start of the value.
 struct GedcomLine {
-  bool hasLevel = false;    // false: after leading spaces the line does not begin with a digit
-  bool malformed = false;   // an "@" before the tag without its closing "@"
-  int level = 0;            // several digits are read; very deep levels stay at 9999
+  bool hasLevel = false;   // false: after leading spaces the line does not begin with a digit
+  bool malformed = false;  // an "@" before the tag without its closing "@"
+  int level = 0;           // several digits are read; very deep levels stay at 9999
   bool hasXref = false;
-  std::string_view xref;    // "@I1@ INDI" gives I1
+  std::string_view xref;  // "@I1@ INDI" gives I1
   std::string_view tagText;
   GedcomTag tag = GedcomTag::unknown;
   bool hasPointer = false;
-  std::string_view pointer; // "FAMS @F2@" gives F2
-  std::string_view value;   // the rest after the spaces that follow the tag (or pointer)
+  std::string_view pointer;  // "FAMS @F2@" gives F2
+  std::string_view value;    // the rest after the spaces that follow the tag (or pointer)
 };
 
 // The pieces of taking a line apart. They may read the byte at the end of the line: a
@@ -287,8 +287,8 @@ inline GedcomLine withValue(int level, bool hasXref, std::string_view xref,
       p = skipSpaces(close + 1, end);
     }
   }
-  return GedcomLine{true, false, level, hasXref, xref, tagText, tag, hasPointer, pointer,
-                    between(p, end)};
+  return GedcomLine{true,    false, level,      hasXref, xref,
+                    tagText, tag,   hasPointer, pointer, between(p, end)};
 }
 
 // Any line: leading spaces, a level of several digits, a cross-reference before the tag.

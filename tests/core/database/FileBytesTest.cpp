@@ -63,9 +63,9 @@ TEST(FileBytes, TheSharedReaderGivesWhatThePlainReaderGives) {
   for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7);
   test::writeBytes(folder.file("large.gen"), large);
   test::writeBytes(folder.file("empty.gen"), {});
-  for (const std::string& name : {folder.file("large.gen"), folder.file("empty.gen"),
-                                  std::string("/proc/self/status"), folder.file("missing.gen"),
-                                  folder.path().string()}) {
+  for (const std::string& name :
+       {folder.file("large.gen"), folder.file("empty.gen"), std::string("/proc/self/status"),
+        folder.file("missing.gen"), folder.path().string()}) {
     SCOPED_TRACE(name);
     const auto plain = readFileBytes(name);
     const auto shared = readSharedFileBytes(name);

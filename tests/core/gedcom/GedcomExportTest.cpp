@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GedcomTestSupport.h"
-#include "tests/core/database/TempFolder.h"
 #include "core/database/TextSlot.h"
+#include "tests/core/database/TempFolder.h"
 
 namespace kinvela {
 namespace {
@@ -20,8 +20,12 @@ using test::DatabaseBuilder;
 using test::kGedcomToday;
 using Lines = std::vector<std::string>;
 
-const Lines kHeader = {"0 HEAD",       "1 SOUR KINVEL", "2 VERS 2.0",
-                       "1 DATE 5 Mar 1996", "1 DEST PAF", "1 CHAR ANSI",
+const Lines kHeader = {"0 HEAD",
+                       "1 SOUR KINVEL",
+                       "2 VERS 2.0",
+                       "1 DATE 5 Mar 1996",
+                       "1 DEST PAF",
+                       "1 CHAR ANSI",
                        "1 FILE C:\\DATA\\SMITH.GED"};
 
 class GedcomExport : public ::testing::Test {
@@ -137,8 +141,7 @@ TEST_F(GedcomExport, FamilyRecordWritesMembersMarriageAndDivorce) {
   EXPECT_EQ(Lines(first, lines.end()),
             (Lines{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 CHIL @I4@",
                    "1 MARR", "2 DATE 3 May 1875", "2 PLAC Ribe", "2 SOUR Register",
-                   "3 CONT entry 7", "1 DIV", "2 DATE 1 Jan 1890", "0 @F2@ FAM",
-                   "1 HUSB @I3@"}));
+                   "3 CONT entry 7", "1 DIV", "2 DATE 1 Jan 1890", "0 @F2@ FAM", "1 HUSB @I3@"}));
 }
 
 TEST_F(GedcomExport, EventWithOnlyASourceWritesNoBlock) {
@@ -190,8 +193,8 @@ TEST_F(GedcomExport, LineBreaksNeverReachTheFileStructure) {
 TEST_F(GedcomExport, AncestorsLeaveOutTheFathersSecondMarriage) {
   build.couple(2, 3, {1});
   build.couple(2, 4, {5});
-  EXPECT_EQ(recordLines(kIncludeAncestors, 1), (Lines{"0 @I1@ INDI", "0 @I2@ INDI",
-                                                      "0 @I3@ INDI", "0 @F1@ FAM"}));
+  EXPECT_EQ(recordLines(kIncludeAncestors, 1),
+            (Lines{"0 @I1@ INDI", "0 @I2@ INDI", "0 @I3@ INDI", "0 @F1@ FAM"}));
   const Lines lines = records(kIncludeAncestors, 1);
   EXPECT_TRUE(hasLine(lines, "1 FAMS @F1@"));
   EXPECT_FALSE(hasLine(lines, "1 FAMS @F2@"));

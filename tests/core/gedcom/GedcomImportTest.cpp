@@ -57,16 +57,39 @@ class GedcomImport : public ::testing::Test {
 
 TEST_F(GedcomImport, ASmallFileBecomesANewDatabase) {
   db.persons.addPerson();
-  const ImportResult result = run({"0 @U1@ SUBM", "1 NAME Ingrid Holm", "1 ADDR Ribe",
-                                   "0 @I1@ INDI", "1 NAME Hans Peter/Jensen/", "1 SEX M",
-                                   "1 BIRT", "2 DATE 12 Mar 1850", "2 PLAC Ribe",
-                                   "2 SOUR Church book", "3 CONT p. 12", "2 QUAY 2",
-                                   "1 OCCU Farmer", "1 REFN R-1", "1 FAMS @F1@",
-                                   "0 @I2@ INDI", "1 NAME Maren /Hansen/", "1 SEX F",
-                                   "1 FAMS @F1@", "0 @I3@ INDI", "1 NAME Jens", "1 SEX m",
-                                   "1 FAMC @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
-                                   "1 CHIL @I3@", "1 MARR", "2 DATE 3 May 1875", "2 PLAC Ribe",
-                                   "1 DIV", "2 DATE 1 Jan 1890", "0 TRLR"});
+  const ImportResult result = run({"0 @U1@ SUBM",
+                                   "1 NAME Ingrid Holm",
+                                   "1 ADDR Ribe",
+                                   "0 @I1@ INDI",
+                                   "1 NAME Hans Peter/Jensen/",
+                                   "1 SEX M",
+                                   "1 BIRT",
+                                   "2 DATE 12 Mar 1850",
+                                   "2 PLAC Ribe",
+                                   "2 SOUR Church book",
+                                   "3 CONT p. 12",
+                                   "2 QUAY 2",
+                                   "1 OCCU Farmer",
+                                   "1 REFN R-1",
+                                   "1 FAMS @F1@",
+                                   "0 @I2@ INDI",
+                                   "1 NAME Maren /Hansen/",
+                                   "1 SEX F",
+                                   "1 FAMS @F1@",
+                                   "0 @I3@ INDI",
+                                   "1 NAME Jens",
+                                   "1 SEX m",
+                                   "1 FAMC @F1@",
+                                   "0 @F1@ FAM",
+                                   "1 HUSB @I1@",
+                                   "1 WIFE @I2@",
+                                   "1 CHIL @I3@",
+                                   "1 MARR",
+                                   "2 DATE 3 May 1875",
+                                   "2 PLAC Ribe",
+                                   "1 DIV",
+                                   "2 DATE 1 Jan 1890",
+                                   "0 TRLR"});
   EXPECT_EQ(result.persons, 3);
   EXPECT_EQ(result.families, 1);
   EXPECT_EQ(result.linesNotHandled, 0) << (result.notHandled.empty() ? "" : result.notHandled[0]);
@@ -107,7 +130,7 @@ TEST_F(GedcomImport, ASmallFileBecomesANewDatabase) {
 TEST_F(GedcomImport, ASecondImportIsAddedAfterTheFirst) {
   const std::initializer_list<std::string> file = {
       "0 @I1@ INDI", "1 NAME Hans", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Jens",
-      "1 FAMC @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I2@", "0 TRLR"};
+      "1 FAMC @F1@", "0 @F1@ FAM",  "1 HUSB @I1@", "1 CHIL @I2@", "0 TRLR"};
   run(file);
   db.hasFileName = false;
   db.fileName = "OLD.GEN";
@@ -157,9 +180,9 @@ TEST_F(GedcomImport, IbmPcValuesAreConvertedAnsiValuesAreNot) {
 
 TEST_F(GedcomImport, LinesNotUnderstoodAreCountedAndListed) {
   const ImportResult result =
-      run({"0 @I1@ INDI", "1 NAME Hans", "1 RESI", "2 DATE 1880", "1 NOTE Long",
-           "2 CONC er text", "1 _UID 1234", "1 BIRT", "2 DATE 1850", "1 DATE 1851",
-           "0 @S1@ SOUR", "1 TITL Church book", "0 TRLR", "1 ANY thing"});
+      run({"0 @I1@ INDI", "1 NAME Hans", "1 RESI", "2 DATE 1880", "1 NOTE Long", "2 CONC er text",
+           "1 _UID 1234", "1 BIRT", "2 DATE 1850", "1 DATE 1851", "0 @S1@ SOUR",
+           "1 TITL Church book", "0 TRLR", "1 ANY thing"});
   EXPECT_EQ(result.notHandled, (Lines{"1 RESI", "2 DATE 1880", "2 CONC er text", "1 _UID 1234",
                                       "1 DATE 1851", "0 @S1@ SOUR", "1 TITL Church book"}));
   EXPECT_EQ(result.linesNotHandled, 7);
@@ -168,11 +191,11 @@ TEST_F(GedcomImport, LinesNotUnderstoodAreCountedAndListed) {
 }
 
 TEST_F(GedcomImport, HeaderAndSubmitterTakeOnlyTheirTags) {
-  const ImportOutcome outcome = importText(
-      joinLines({"1 SOUR before the head", "0 HEAD", "1 SOUR X", "2 VERS 1", "2 NAME Xprog",
-                 "1 DEST PAF", "1 DATE 1 JAN 2000", "1 FILE X.GED", "1 GEDC", "1 CHAR ANSI",
-                 "0 @U1@ SUBM", "1 PHON 123", "0 TRLR"}),
-      db);
+  const ImportOutcome outcome =
+      importText(joinLines({"1 SOUR before the head", "0 HEAD", "1 SOUR X", "2 VERS 1",
+                            "2 NAME Xprog", "1 DEST PAF", "1 DATE 1 JAN 2000", "1 FILE X.GED",
+                            "1 GEDC", "1 CHAR ANSI", "0 @U1@ SUBM", "1 PHON 123", "0 TRLR"}),
+                 db);
   EXPECT_EQ(outcome.result.notHandled,
             (Lines{"1 SOUR before the head", "2 NAME Xprog", "1 GEDC", "1 PHON 123"}));
   EXPECT_EQ(outcome.result.sentBy, "???");
@@ -196,9 +219,9 @@ TEST_F(GedcomImport, EventDetailsComeOnlyFromTheLevelBelowTheEvent) {
 }
 
 TEST_F(GedcomImport, PointersToRecordsThisProgramDoesNotKeepAreNotTaken) {
-  const ImportResult result = run({"0 @I1@ INDI", "1 NOTE @N1@", "1 BIRT", "2 DATE 1850",
-                                   "2 SOUR @S1@", "3 PAGE 12", "0 @F1@ FAM", "1 MARR",
-                                   "2 SOUR @S1@", "0 TRLR"});
+  const ImportResult result =
+      run({"0 @I1@ INDI", "1 NOTE @N1@", "1 BIRT", "2 DATE 1850", "2 SOUR @S1@", "3 PAGE 12",
+           "0 @F1@ FAM", "1 MARR", "2 SOUR @S1@", "0 TRLR"});
   EXPECT_EQ(result.notHandled, (Lines{"1 NOTE @N1@", "2 SOUR @S1@", "3 PAGE 12", "2 SOUR @S1@"}));
   EXPECT_EQ(person(1).textSlot(Person::kNotesSlot), "");
   EXPECT_EQ(person(1).event(Person::kBirth)->date(), "1850");
@@ -206,13 +229,14 @@ TEST_F(GedcomImport, PointersToRecordsThisProgramDoesNotKeepAreNotTaken) {
 
 TEST_F(GedcomImport, UserFieldsTakeTheTagsTheProfileGivesThem) {
   const std::initializer_list<std::string> file = {
-      "0 @I1@ INDI", "1 DEAT", "2 CAUS Fever", "1 CAUS Top level", "1 RELI Lutheran",
-      "1 TITL Dr.", "1 NATI Danish", "1 PHON 123", "1 SSN 9", "1 EDUC School", "0 TRLR"};
+      "0 @I1@ INDI",     "1 DEAT",        "2 CAUS Fever",  "1 CAUS Top level",
+      "1 RELI Lutheran", "1 TITL Dr.",    "1 NATI Danish", "1 PHON 123",
+      "1 SSN 9",         "1 EDUC School", "0 TRLR"};
   EXPECT_EQ(run(file).linesNotHandled, 8);
   profile.userFieldTag = {3, 1, 6};  // religion, cause of death, title
   const ImportResult result = run(file);
-  EXPECT_EQ(result.notHandled, (Lines{"1 CAUS Top level", "1 NATI Danish", "1 PHON 123",
-                                      "1 SSN 9", "1 EDUC School"}));
+  EXPECT_EQ(result.notHandled,
+            (Lines{"1 CAUS Top level", "1 NATI Danish", "1 PHON 123", "1 SSN 9", "1 EDUC School"}));
   EXPECT_EQ(person(1).textSlot(Person::kUserFieldSlot), "Lutheran");
   EXPECT_EQ(person(1).textSlot(Person::kUserFieldSlot + 1), "Fever");
   EXPECT_EQ(person(1).textSlot(Person::kUserFieldSlot + 2), "Dr.");
@@ -229,7 +253,8 @@ TEST_F(GedcomImport, ValuesAreCutToTheirFields) {
 TEST_F(GedcomImport, ProgressCountsTheRecords) {
   std::vector<std::pair<int, int>> calls;
   std::unique_ptr<std::FILE, test::FileCloser> file(std::tmpfile());
-  const std::string text = kHead + joinLines({"0 @I1@ INDI", "0 @I2@ INDI", "0 @F1@ FAM", "0 TRLR"});
+  const std::string text =
+      kHead + joinLines({"0 @I1@ INDI", "0 @I2@ INDI", "0 @F1@ FAM", "0 TRLR"});
   std::fwrite(text.data(), 1, text.size(), file.get());
   importGedcom(file.get(), "X.GED", db, profile, ImportOptions{},
                [&](int done, int total) { calls.emplace_back(done, total); });
@@ -316,7 +341,8 @@ TEST_F(GedcomImportRefused, MoreRecordsThanTheDatabaseCanHold) {
   // Added to the one person there is, 16380 are one too many.
   const ImportOutcome outcome = importText(manyRecords("INDI", 16380), db, profile, false);
   ASSERT_TRUE(outcome.failure.has_value());
-  EXPECT_EQ(*outcome.failure, (ImportFailure{ImportFailure::Kind::tooManyPersons, 16380, 1, 16380}));
+  EXPECT_EQ(*outcome.failure,
+            (ImportFailure{ImportFailure::Kind::tooManyPersons, 16380, 1, 16380}));
   EXPECT_NE(describe(*outcome.failure).find("16380"), std::string::npos);
   expectUnchanged();
 }
@@ -359,8 +385,8 @@ TEST_F(GedcomImport, ReferencesAreExactAndNeverHalfLinked) {
   const ImportResult result = run(
       {"0 @PERSON_WITH_A_LONG_NAME_1@ INDI", "1 FAMS @FAMILY_WITH_A_LONG_NAME_2@",
        "1 FAMS @FAMILY_WITH_A_LONG_NAME_2@", "1 FAMS @F9@", "1 FAMC @FAMILY_WITH_A_LONG_NAME_1@",
-       "1 FAMC @FAMILY_WITH_A_LONG_NAME_2@", "0 @PERSON_WITH_A_LONG_NAME_2@ INDI",
-       "1 FAMS @f1@", "0 @FAMILY_WITH_A_LONG_NAME_1@ FAM", "1 CHIL @PERSON_WITH_A_LONG_NAME_1@",
+       "1 FAMC @FAMILY_WITH_A_LONG_NAME_2@", "0 @PERSON_WITH_A_LONG_NAME_2@ INDI", "1 FAMS @f1@",
+       "0 @FAMILY_WITH_A_LONG_NAME_1@ FAM", "1 CHIL @PERSON_WITH_A_LONG_NAME_1@",
        "1 CHIL @PERSON_WITH_A_LONG_NAME_1@", "1 WIFE @nobody@", "0 @FAMILY_WITH_A_LONG_NAME_2@ FAM",
        "1 HUSB @PERSON_WITH_A_LONG_NAME_1@", "1 HUSB", "0 TRLR"});
   EXPECT_EQ(result.notHandled,
@@ -403,8 +429,8 @@ TEST_F(GedcomImport, RecordsAreFoundWhateverTheirIndentation) {
 }
 
 TEST_F(GedcomImport, RecordsThatShareANameStayTwoPersons) {
-  const ImportResult result = run({"0 @I1@ INDI", "1 NAME First", "0 @I1@ INDI",
-                                   "1 NAME Second", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"});
+  const ImportResult result = run({"0 @I1@ INDI", "1 NAME First", "0 @I1@ INDI", "1 NAME Second",
+                                   "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"});
   EXPECT_EQ(result.persons, 2);
   EXPECT_EQ(person(1).name(), "First");
   EXPECT_EQ(person(2).name(), "Second");

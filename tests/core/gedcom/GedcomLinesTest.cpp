@@ -51,7 +51,9 @@ Lines readLines(const std::string& bytes) {
     oneByOne.clear();
     std::string_view lines;
     while (reader.nextLines(lines)) {
-      forEachLine(lines, [&](std::string_view text, bool cut) { all.push_back({std::string(text), cut}); });
+      forEachLine(lines, [&](std::string_view text, bool cut) {
+        all.push_back({std::string(text), cut});
+      });
       const char* const end = lines.data() + lines.size();
       for (const char* p = lines.data(); p != end;) {
         const LineAt line = lineAt(p, end);
@@ -76,7 +78,8 @@ TEST(GedcomLineReader, AcceptsEveryKindOfLineEnd) {
   EXPECT_EQ(textsOf(readLines("0 HEAD\r\n1 CHAR ANSI\r\n\r\n0 TRLR\r\n")), expected);
   EXPECT_EQ(textsOf(readLines("0 HEAD\n1 CHAR ANSI\n\n0 TRLR\n")), expected);
   EXPECT_EQ(textsOf(readLines("0 HEAD\r1 CHAR ANSI\r\r0 TRLR\r")), expected);
-  EXPECT_EQ(textsOf(readLines("0 HEAD\r\n1 CHAR ANSI\n\r0 TRLR")), expected);  // mixed, no end at the end
+  EXPECT_EQ(textsOf(readLines("0 HEAD\r\n1 CHAR ANSI\n\r0 TRLR")),
+            expected);  // mixed, no end at the end
   EXPECT_EQ(textsOf(readLines("")), std::vector<std::string>{});
   EXPECT_EQ(textsOf(readLines("\n")), std::vector<std::string>{""});
 }
@@ -141,14 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.name); });
 
 TEST(GedcomLineReader, PassesOverAByteOrderMark) {
-  File file = fileOf("\xEF\xBB\xBF" "0 HEAD\n0 TRLR\n");
+  File file = fileOf(
+      "\xEF\xBB\xBF"
+      "0 HEAD\n0 TRLR\n");
   GedcomLineReader reader(file.get());
   ASSERT_TRUE(reader.rewind());
   std::string_view lines;
   ASSERT_TRUE(reader.nextLines(lines));
   EXPECT_EQ(lines, "0 HEAD\n0 TRLR\n");
   EXPECT_TRUE(reader.hadByteOrderMark());
-  EXPECT_EQ(readLines("\xEF\xBB" "0 HEAD\n")[0].text, "\xEF\xBB" "0 HEAD");  // not a whole mark
+  EXPECT_EQ(readLines("\xEF\xBB"
+                      "0 HEAD\n")[0]
+                .text,
+            "\xEF\xBB"
+            "0 HEAD");  // not a whole mark
 }
 
 // Lines of the reader, for finding the lines that may be of level 0.
@@ -174,8 +183,9 @@ std::vector<std::string> zeroOrBlankLines(const std::string& bytes) {
 TEST(FindLineStartingWithZeroOrBlank, FindsOnlyLineStarts) {
   // Zeros and blanks inside lines, and lines placed across the 64-byte pieces looked at.
   const std::string filler(61, 'a');
-  const std::string bytes = "0 HEAD\r\n1 DATE 10 JAN 1900\r\n2 X 0 0\r\n" + filler + "\r\n0 @I1@ INDI\n" +
-                            filler + "\r 1 BLANK\r\n\t0 TAB\n" + filler + "0\r\n\r\n0";
+  const std::string bytes = "0 HEAD\r\n1 DATE 10 JAN 1900\r\n2 X 0 0\r\n" + filler +
+                            "\r\n0 @I1@ INDI\n" + filler + "\r 1 BLANK\r\n\t0 TAB\n" + filler +
+                            "0\r\n\r\n0";
   const std::vector<std::string> expected = {"0 HEAD", "0 @I1@ INDI", " 1 BLANK", "\t0 TAB", "0"};
   EXPECT_EQ(zeroOrBlankLines(bytes), expected);
   EXPECT_EQ(zeroOrBlankLines("1 A\n2 B\n"), std::vector<std::string>{});
@@ -185,7 +195,9 @@ TEST(GedcomFormatTest, NeedsALineEndWithinTheFirst101BytesAndHead) {
   EXPECT_TRUE(looksLikeGedcom("0 HEAD\r\n1 SOUR X\r\n"));
   EXPECT_TRUE(looksLikeGedcom("0 HEAD\n1 SOUR X\n"));
   EXPECT_TRUE(looksLikeGedcom("0 HEAD\r1 SOUR X\r"));
-  EXPECT_TRUE(looksLikeGedcom("\xEF\xBB\xBF" "0 HEAD\n"));
+  EXPECT_TRUE(
+      looksLikeGedcom("\xEF\xBB\xBF"
+                      "0 HEAD\n"));
   EXPECT_FALSE(looksLikeGedcom("0 HEAD 1 SOUR X"));
   EXPECT_FALSE(looksLikeGedcom("0 head\r\n"));
   EXPECT_TRUE(looksLikeGedcom("0 HEAD " + std::string(93, 'x') + "\r\n"));   // CR at offset 100
@@ -259,32 +271,48 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseGedcomLine,
     testing::Values(
         ParseCase{"Record", "0 @I12@ INDI", parsed(0, "I12", "INDI", GedcomTag::indi, "", "")},
-        ParseCase{"Value", "1 NAME Hans Peter/Jensen/", parsed(1, "", "NAME", GedcomTag::name, "", "Hans Peter/Jensen/")},
-        ParseCase{"SpacesAroundAndLowerCase", "   2   date   12 MAR 1850 ", parsed(2, "", "date", GedcomTag::date, "", "12 MAR 1850 ")},
-        ParseCase{"SpacesAfterTheTag", "2 DATE  \t 1850", parsed(2, "", "DATE", GedcomTag::date, "", "1850")},
+        ParseCase{"Value", "1 NAME Hans Peter/Jensen/",
+                  parsed(1, "", "NAME", GedcomTag::name, "", "Hans Peter/Jensen/")},
+        ParseCase{"SpacesAroundAndLowerCase", "   2   date   12 MAR 1850 ",
+                  parsed(2, "", "date", GedcomTag::date, "", "12 MAR 1850 ")},
+        ParseCase{"SpacesAfterTheTag", "2 DATE  \t 1850",
+                  parsed(2, "", "DATE", GedcomTag::date, "", "1850")},
         ParseCase{"TagOfThreeLetters", "1 SEX M", parsed(1, "", "SEX", GedcomTag::sex, "", "M")},
         ParseCase{"TagAlone", "1 BIRT", parsed(1, "", "BIRT", GedcomTag::birt, "", "")},
         ParseCase{"TagAndSpace", "1 CHR ", parsed(1, "", "CHR", GedcomTag::chr, "", "")},
         ParseCase{"Pointer", "1 FAMS @F3@", parsed(1, "", "FAMS", GedcomTag::fams, "F3", "")},
-        ParseCase{"LongPointer", "1 CHIL @I1234567890123@", parsed(1, "", "CHIL", GedcomTag::chil, "I1234567890123", "")},
-        ParseCase{"PointerAndText", "2 SOUR @S1@ p. 12", parsed(2, "", "SOUR", GedcomTag::sour, "S1", "p. 12")},
-        ParseCase{"CalendarEscapeIsPassedOver", "2 DATE @#DJULIAN@ 1 JAN 1700", parsed(2, "", "DATE", GedcomTag::date, "", "1 JAN 1700")},
-        ParseCase{"DoubledAtIsText", "1 NOTE @@home", parsed(1, "", "NOTE", GedcomTag::note, "", "@@home")},
-        ParseCase{"UnclosedAtInValueIsText", "1 NOTE @home", parsed(1, "", "NOTE", GedcomTag::note, "", "@home")},
+        ParseCase{"LongPointer", "1 CHIL @I1234567890123@",
+                  parsed(1, "", "CHIL", GedcomTag::chil, "I1234567890123", "")},
+        ParseCase{"PointerAndText", "2 SOUR @S1@ p. 12",
+                  parsed(2, "", "SOUR", GedcomTag::sour, "S1", "p. 12")},
+        ParseCase{"CalendarEscapeIsPassedOver", "2 DATE @#DJULIAN@ 1 JAN 1700",
+                  parsed(2, "", "DATE", GedcomTag::date, "", "1 JAN 1700")},
+        ParseCase{"DoubledAtIsText", "1 NOTE @@home",
+                  parsed(1, "", "NOTE", GedcomTag::note, "", "@@home")},
+        ParseCase{"UnclosedAtInValueIsText", "1 NOTE @home",
+                  parsed(1, "", "NOTE", GedcomTag::note, "", "@home")},
         ParseCase{"AtAloneIsText", "1 NOTE @", parsed(1, "", "NOTE", GedcomTag::note, "", "@")},
-        ParseCase{"UnknownTag", "1 _UID 12AB", parsed(1, "", "_UID", GedcomTag::unknown, "", "12AB")},
-        ParseCase{"TagOfFiveLetters", "1 NAMES x", parsed(1, "", "NAMES", GedcomTag::unknown, "", "x")},
+        ParseCase{"UnknownTag", "1 _UID 12AB",
+                  parsed(1, "", "_UID", GedcomTag::unknown, "", "12AB")},
+        ParseCase{"TagOfFiveLetters", "1 NAMES x",
+                  parsed(1, "", "NAMES", GedcomTag::unknown, "", "x")},
         ParseCase{"TagOfTwoLetters", "1 NA x", parsed(1, "", "NA", GedcomTag::unknown, "", "x")},
-        ParseCase{"TagOfEightLetters", "1 ABCDEFGH x", parsed(1, "", "ABCDEFGH", GedcomTag::unknown, "", "x")},
-        ParseCase{"TagOfTenLetters", "1 ABCDEFGHIJ", parsed(1, "", "ABCDEFGHIJ", GedcomTag::unknown, "", "")},
-        ParseCase{"SeveralDigits", "12 CONT deep", parsed(12, "", "CONT", GedcomTag::cont, "", "deep")},
-        ParseCase{"LongCrossReference", "0 @ABCDEFGHIJKLMNOPQRST@ FAM", parsed(0, "ABCDEFGHIJKLMNOPQRST", "FAM", GedcomTag::fam, "", "")},
-        ParseCase{"EmptyCrossReference", "0 @@ INDI", withEmptyCrossReference(parsed(0, "", "INDI", GedcomTag::indi, "", ""))},
-        ParseCase{"CrossReferenceWithoutTag", "0 @I1@", parsed(0, "I1", "", GedcomTag::unknown, "", "")},
-        ParseCase{"CrossReferenceAndSpaces", "0 @I1@   INDI", parsed(0, "I1", "INDI", GedcomTag::indi, "", "")},
+        ParseCase{"TagOfEightLetters", "1 ABCDEFGH x",
+                  parsed(1, "", "ABCDEFGH", GedcomTag::unknown, "", "x")},
+        ParseCase{"TagOfTenLetters", "1 ABCDEFGHIJ",
+                  parsed(1, "", "ABCDEFGHIJ", GedcomTag::unknown, "", "")},
+        ParseCase{"SeveralDigits", "12 CONT deep",
+                  parsed(12, "", "CONT", GedcomTag::cont, "", "deep")},
+        ParseCase{"LongCrossReference", "0 @ABCDEFGHIJKLMNOPQRST@ FAM",
+                  parsed(0, "ABCDEFGHIJKLMNOPQRST", "FAM", GedcomTag::fam, "", "")},
+        ParseCase{"EmptyCrossReference", "0 @@ INDI",
+                  withEmptyCrossReference(parsed(0, "", "INDI", GedcomTag::indi, "", ""))},
+        ParseCase{"CrossReferenceWithoutTag", "0 @I1@",
+                  parsed(0, "I1", "", GedcomTag::unknown, "", "")},
+        ParseCase{"CrossReferenceAndSpaces", "0 @I1@   INDI",
+                  parsed(0, "I1", "INDI", GedcomTag::indi, "", "")},
         ParseCase{"UnclosedCrossReference", "0 @I1 INDI", malformed(0)},
-        ParseCase{"NoDigit", "CONT text", noLevel()},
-        ParseCase{"Blank", "   ", noLevel()},
+        ParseCase{"NoDigit", "CONT text", noLevel()}, ParseCase{"Blank", "   ", noLevel()},
         ParseCase{"Empty", "", noLevel()},
         ParseCase{"LevelAlone", "1", parsed(1, "", "", GedcomTag::unknown, "", "")},
         ParseCase{"TabsAsSpaces", "\t1\tSEX\tM", parsed(1, "", "SEX", GedcomTag::sex, "", "M")}),
@@ -301,7 +329,9 @@ TEST(GedcomTags, CodesAreFixedAndCaseDoesNotMatter) {
   EXPECT_EQ(tagCode(""), GedcomTag::unknown);
   EXPECT_EQ(tagCode(std::string_view("\0FAM", 4)), GedcomTag::unknown);
   EXPECT_EQ(tagCode(std::string_view("FAM\0", 4)), GedcomTag::unknown);
-  EXPECT_EQ(tagCode("\xC6" "AM"), GedcomTag::unknown);  // clearing bit 5 makes no capital of it
+  EXPECT_EQ(tagCode("\xC6"
+                    "AM"),
+            GedcomTag::unknown);  // clearing bit 5 makes no capital of it
   for (int code = 1; code <= 38; ++code) {
     EXPECT_EQ(static_cast<int>(tagCode(tagText(static_cast<GedcomTag>(code)))), code);
   }

@@ -53,7 +53,9 @@ struct CarriedPerson {
   bool operator==(const CarriedPerson&) const = default;
 };
 
-void PrintTo(const CarriedPerson& p, std::ostream* os) { *os << "person " << p.number << " " << p.name; }
+void PrintTo(const CarriedPerson& p, std::ostream* os) {
+  *os << "person " << p.number << " " << p.name;
+}
 
 struct CarriedFamily {
   int number = 0;
@@ -177,7 +179,9 @@ TEST_P(GedcomRoundTrip, FixtureDatabaseComesBack) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, GedcomRoundTrip,
                          testing::Values("Empty.gen", "SmallFamily.gen", "DeletedSlots.gen",
                                          "AbsentEntries.gen"),
-                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
+                         [](const auto& info) {
+                           return info.param.substr(0, info.param.find('.'));
+                         });
 
 TEST(GedcomRoundTripBuilt, EveryCarriedFieldComesBack) {
   Database database;
