@@ -95,9 +95,7 @@ std::optional<Family> Family::readStored(ByteReader& in) {
 bool Family::assignStored(ByteReader& in) {
   std::string_view image;
   if (!readImage(in, image)) return false;
-  RecordImage copy;
-  copy.own().assign(image);
-  image_ = std::move(copy);
+  image_.copy(image);
   return true;
 }
 

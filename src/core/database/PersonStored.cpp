@@ -165,9 +165,7 @@ std::optional<Person> Person::readStored(ByteReader& in) {
 bool Person::assignStored(ByteReader& in) {
   std::string_view image;
   if (!readImage(in, image)) return false;
-  RecordImage copy;
-  copy.own().assign(image);
-  image_ = std::move(copy);
+  image_.copy(image);
   return readRefItems(in);
 }
 

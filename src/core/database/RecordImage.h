@@ -26,6 +26,13 @@ class RecordImage {
     own_.clear();
   }
 
+  // Becomes a copy of bytes (which lie outside this image) of its own.
+  void copy(std::string_view bytes) {
+    file_.reset();
+    view_ = {};
+    own_.assign(bytes);
+  }
+
   // A copy of its own (no file) is held once it has bytes; until then the view.
   std::string_view bytes() const { return own_.empty() ? view_ : std::string_view(own_); }
   std::size_t size() const { return bytes().size(); }
