@@ -26,6 +26,23 @@ class CleaningPrompts : public Prompts {
   std::optional<std::string> chooseFileToSaveAs(const std::string&) override { return {}; }
 };
 
+// Reads every text and splices some into records of any layout the reader accepted, one
+// taken from the same record.
+void changeEveryRecord(Database& database) {
+  for (Person* person : database.persons) {
+    if (!person) continue;
+    for (FieldCode code = 1; code <= 26; ++code) person->fieldText(code, true);
+    person->setTextSlot(Person::kNameSlot, person->textSlot(Person::kNotesSlot));
+    person->event(Person::kBurial)->setPlace("Ribe");
+    person->event(Person::kBirth)->setDate(person->event(Person::kDeath)->source());
+  }
+  for (Family* family : database.families) {
+    if (!family) continue;
+    family->setMarriagePlace(family->marriageSource());
+    family->setDivorceDate("1900");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   database.families = std::move(content.families);
   CleaningPrompts prompts;
   findIntegrityProblem(database, prompts);
-  encodeDatabase(database.persons, database.families);
+  changeEveryRecord(database);
+  // Whatever was read and changed must still make a readable file.
+  DatabaseContent changed;
+  if (decodeDatabase(encodeDatabase(database.persons, database.families), changed)) std::abort();
   return 0;
 }
