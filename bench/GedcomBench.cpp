@@ -158,15 +158,15 @@ BENCHMARK(BM_ThreeBufferedReads)->Unit(benchmark::kMillisecond);
 void BM_RecordsOfTheImport(benchmark::State& state) {
   FullSizeGedcom& g = fullSize();
   for (auto _ : state) {
-    std::vector<std::unique_ptr<Person>> persons;
-    std::vector<std::unique_ptr<Family>> families;
+    std::vector<Person> persons;
+    std::vector<Family> families;
     persons.reserve(static_cast<std::size_t>(g.database.persons.count()));
     families.reserve(static_cast<std::size_t>(g.database.families.count()));
-    for (const auto& person : g.database.persons) {
-      if (person) persons.push_back(std::make_unique<Person>(*person));
+    for (const Person* person : g.database.persons) {
+      if (person) persons.push_back(*person);
     }
-    for (const auto& family : g.database.families) {
-      if (family) families.push_back(std::make_unique<Family>(*family));
+    for (const Family* family : g.database.families) {
+      if (family) families.push_back(*family);
     }
     benchmark::DoNotOptimize(persons.data());
     benchmark::DoNotOptimize(families.data());
