@@ -177,8 +177,6 @@ class Person {
   // up to the reference-material items).
   struct Layout {
     std::uint16_t extraWords = 0;  // header words beyond kHeaderCount
-    std::uint16_t eventCount = kEventCount;
-    std::uint16_t textCount = kTextCount;
     std::uint32_t slotImages = 0;
     std::array<std::uint32_t, kPieceCount> pieceStarts{};
   };

@@ -122,11 +122,10 @@ void Person::setEventQuality(int index, std::string_view text) {
 void Person::writeStored(ByteWriter& out) const {
   ByteCursor record = out.putSpace(storedSize());
   record.putInt16(static_cast<std::int16_t>(kHeaderCount + layout_.extraWords));
-  // The count words are set from what the person holds just before it is stored.
+  // The item count is set from what the person holds just before it is stored; the event
+  // and text counts are those of the image, which no change alters.
   std::array<std::int16_t, kHeaderCount> words = header_;
   words[kRefItemCountWord] = static_cast<std::int16_t>(refItems_.size());
-  words[kTextCountWord] = static_cast<std::int16_t>(layout_.textCount);
-  words[kEventCountWord] = static_cast<std::int16_t>(layout_.eventCount);
   for (std::int16_t word : words) record.putInt16(word);
   record.putBytes(image_.bytes());
   for (const RefItem& item : refItems_) {
@@ -188,11 +187,11 @@ bool Person::readImage(ByteReader& in, std::string_view& image) {
   layout.extraWords = static_cast<std::uint16_t>(headerCount - kHeaderCount);
   in.skip(2 * std::size_t{layout.extraWords});
 
-  layout.eventCount = static_cast<std::uint16_t>(
+  const auto eventCount = static_cast<std::size_t>(
       checkedCount(in, header_[kEventCountWord], kEventCount, kEventImageSize));
-  const std::string_view events = in.viewBytes(layout.eventCount * kEventImageSize);
+  const std::string_view events = in.viewBytes(eventCount * kEventImageSize);
   std::size_t at = in.offset() - imageStart;
-  for (int e = 0; e < layout.eventCount; ++e) {
+  for (std::size_t e = 0; e < eventCount; ++e) {
     const std::size_t place = uint16At(events, e * kEventImageSize + eventImage::slotAt(0));
     const std::size_t source = uint16At(events, e * kEventImageSize + eventImage::slotAt(1));
     if (e < kEventCount) {
@@ -204,11 +203,11 @@ bool Person::readImage(ByteReader& in, std::string_view& image) {
   in.skip(at - (in.offset() - imageStart));
   layout.slotImages = static_cast<std::uint32_t>(at);
 
-  layout.textCount = static_cast<std::uint16_t>(
+  const auto textCount = static_cast<std::size_t>(
       checkedCount(in, header_[kTextCountWord], kTextCount, kTextSlotImageSize));
-  const std::string_view slots = in.viewBytes(layout.textCount * kTextSlotImageSize);
+  const std::string_view slots = in.viewBytes(textCount * kTextSlotImageSize);
   at = in.offset() - imageStart;
-  for (int k = 0; k < layout.textCount; ++k) {
+  for (std::size_t k = 0; k < textCount; ++k) {
     if (k < kTextCount) layout.pieceStarts[kFirstSlotPiece + k] = static_cast<std::uint32_t>(at);
     at += uint16At(slots, k * kTextSlotImageSize);
   }

@@ -23,9 +23,6 @@ inline std::string_view cutView(std::string_view text, std::size_t capacity = kM
   text = text.substr(0, capacity);  // first, so a short field looks at no more than it keeps
   return text.substr(0, text.find('\0'));
 }
-inline std::string cutText(std::string_view text, std::size_t capacity = kMaxTextLength) {
-  return std::string(cutView(text, capacity));
-}
 
 // 0 for an empty text, else its bytes (cut to kMaxTextLength) plus the terminating zero.
 inline std::uint16_t storedLength(std::string_view text) {
@@ -34,14 +31,12 @@ inline std::uint16_t storedLength(std::string_view text) {
 }
 
 // The slot image of text (its length, then zeros for the reference bytes).
-void writeTextSlot(ByteWriter& out, std::string_view text);
 inline void writeTextSlot(ByteCursor& out, std::string_view text) {
   out.putUint16(storedLength(text));
   out.putZeros(kTextSlotImageSize - 2);
 }
 
 // The text's bytes and its terminating zero (storedLength bytes); nothing for an empty text.
-void writeTextBytes(ByteWriter& out, std::string_view text);
 inline void writeTextBytes(ByteCursor& out, std::string_view text) {
   const std::uint16_t length = storedLength(text);
   if (length != 0) out.putFixedText(text, length);  // the zero-filled field ends the text
@@ -54,20 +49,10 @@ inline std::uint16_t readTextSlot(ByteReader& in) {
   return length;
 }
 
-// length stored bytes; the text is the part before the first zero.
-std::string readTextBytes(ByteReader& in, std::uint16_t length);
-// The same text as a view into the reader's bytes, for a reader that copies it once.
+// length stored bytes as a view into the reader's bytes; the text is the part before the
+// first zero.
 inline std::string_view viewTextBytes(ByteReader& in, std::uint16_t length) {
   return beforeZero(in.viewBytes(length));
-}
-
-// to := from; an empty text is cleared in place, which most slots of a record are.
-inline void assignText(std::string& to, std::string_view from) {
-  if (from.empty()) {
-    to.clear();
-  } else {
-    to.assign(from);
-  }
 }
 
 // old text, CR LF, and the added text; just the added text when old is empty.
