@@ -10,6 +10,7 @@
 
 #include "core/dates/DateParser.h"
 #include "core/gedcom/GedcomLines.h"
+#include "core/gedcom/InParallel.h"
 #include "core/gedcom/LineCopy.h"
 #include "core/text/Windows1252.h"
 
@@ -89,19 +90,12 @@ bool isMarked(const std::vector<std::uint8_t>& marks, int number) {
   return number >= 1 && static_cast<std::size_t>(number) <= marks.size() && marks[number - 1] != 0;
 }
 
-// The file's text. Room is taken for a few lines at a time, as many bytes as they can
-// possibly need, and the lines are put into it through a plain pointer (a cursor), so the
-// end of the text is not stored and read back for every line.
+// A piece of the file's text. Room is taken for a few lines at a time, as many bytes as
+// they can possibly need, and the lines are put into it through a plain pointer (a
+// cursor), so the end of the text is not stored and read back for every line.
 class TextOut {
  public:
-  // Where the text goes in pieces as it is made: false when a piece cannot be put.
-  using Sink = std::function<bool(std::string_view)>;
-
-  // All of the text kept, for about expected bytes.
   explicit TextOut(std::size_t expected) { text_.reserve(expected); }
-  // The text handed to sink in pieces of about kPiece bytes, from one buffer that stays
-  // in the cache.
-  explicit TextOut(Sink sink) : sink_(std::move(sink)) { text_.reserve(2 * kPiece); }
 
   // A cursor at the end of the text with room for n bytes behind it. The string is made
   // longer by a step at a time, so the bytes it clears are still in the cache when the
@@ -114,30 +108,12 @@ class TextOut {
   // The text now ends at end, a cursor into the room last taken.
   void endAt(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
 
-  // A record is done: with a sink, a full piece is handed over.
-  void recordDone() {
-    if (sink_ && used_ >= kPiece) handOver();
-  }
-  // The rest is handed over; false when any piece could not be put.
-  bool finish() {
-    handOver();
-    return sunk_;
-  }
   std::string take() && {
     text_.resize(used_);
     return std::move(text_);
   }
 
  private:
-  static constexpr std::size_t kPiece = 1024 * 1024;
-
-  void handOver() {
-    sunk_ = sink_(std::string_view(text_.data(), used_)) && sunk_;
-    used_ = 0;
-  }
-
-  Sink sink_;
-  bool sunk_ = true;
   std::string text_;
   std::size_t used_ = 0;
 };
@@ -417,33 +393,71 @@ namespace {
 // writing this one hides that wait.
 constexpr std::size_t kFetchAhead = 4;
 
-void exportText(const ExportSet& set, const Profile& profile, const Today& today,
-                std::string_view fileName, TextOut& out) {
+// The records of one piece of the text, made on a thread of its own.
+constexpr std::size_t kRecordsPerPiece = 512;
+// About what a record of the generated databases needs, so a piece seldom grows.
+constexpr std::size_t kPersonBytes = 300;
+constexpr std::size_t kFamilyBytes = 150;
+
+template <class Record>
+using RecordWrite = void (GedcomWriter::*)(const Record&, const std::vector<std::uint8_t>&);
+
+// The text of the piece-th piece (0-based) of records; marks are those of the records
+// they point to.
+template <class Record>
+std::string recordsText(const std::vector<Record*>& records, std::size_t piece,
+                        std::size_t bytesEach, const Profile& profile, RecordWrite<Record> write,
+                        const std::vector<std::uint8_t>& marks) {
+  const std::size_t first = piece * kRecordsPerPiece;
+  const std::size_t end = std::min(first + kRecordsPerPiece, records.size());
+  TextOut out((end - first) * bytesEach);
   GedcomWriter writer(out, profile);
-  writer.header(today, fileName);
-  for (std::size_t i = 0; i < set.persons.size(); ++i) {
-    if (i + kFetchAhead < set.persons.size()) set.persons[i + kFetchAhead]->prefetch();
-    const Person& person = *set.persons[i];
-    if (person.isInUse()) writer.person(person, set.familyMarks);
-    out.recordDone();
+  for (std::size_t i = first; i < end; ++i) {
+    if (i + kFetchAhead < end) records[i + kFetchAhead]->prefetch();
+    if (records[i]->isInUse()) (writer.*write)(*records[i], marks);
   }
-  for (std::size_t i = 0; i < set.families.size(); ++i) {
-    if (i + kFetchAhead < set.families.size()) set.families[i + kFetchAhead]->prefetch();
-    const Family& family = *set.families[i];
-    if (family.isInUse()) writer.family(family, set.personMarks);
-    out.recordDone();
-  }
-  writer.trailer();
+  return std::move(out).take();
+}
+
+std::size_t piecesFor(std::size_t records) {
+  return (records + kRecordsPerPiece - 1) / kRecordsPerPiece;
+}
+
+// The text in pieces, made side by side and handed to take in the order of the file:
+// the header, the persons, the families and the trailer.
+template <class Take>
+void exportText(const ExportSet& set, const Profile& profile, const Today& today,
+                std::string_view fileName, Take take) {
+  const std::size_t personPieces = piecesFor(set.persons.size());
+  const std::size_t pieces = 2 + personPieces + piecesFor(set.families.size());
+  const auto make = [&](std::size_t piece) {
+    if (piece == 0 || piece == pieces - 1) {
+      TextOut out(1024);
+      GedcomWriter writer(out, profile);
+      if (piece == 0) {
+        writer.header(today, fileName);
+      } else {
+        writer.trailer();
+      }
+      return std::move(out).take();
+    }
+    if (piece <= personPieces) {
+      return recordsText(set.persons, piece - 1, kPersonBytes, profile, &GedcomWriter::person,
+                         set.familyMarks);
+    }
+    return recordsText(set.families, piece - 1 - personPieces, kFamilyBytes, profile,
+                       &GedcomWriter::family, set.personMarks);
+  };
+  makeInParallel(pieces, make, [&](std::size_t, const std::string& text) { take(text); });
 }
 
 }  // namespace
 
 std::string gedcomText(const ExportSet& set, const Profile& profile, const Today& today,
                        std::string_view fileName) {
-  // About what the generated databases need, so the buffer seldom grows.
-  TextOut out(1024 + set.persons.size() * 300 + set.families.size() * 150);
-  exportText(set, profile, today, fileName, out);
-  return std::move(out).take();
+  std::string text;
+  exportText(set, profile, today, fileName, [&](const std::string& piece) { text += piece; });
+  return text;
 }
 
 std::optional<FileWriteError> writeGedcom(const std::string& path, const ExportSet& set,
@@ -454,11 +468,11 @@ std::optional<FileWriteError> writeGedcom(const std::string& path, const ExportS
   // File names are UTF-8 here; the file is Windows-1252 like its texts.
   const std::string fileName = utf8ToWindows1252(full.string());
   return replaceFile(path, [&](std::FILE* file) {
-    TextOut out([file](std::string_view piece) {
-      return std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
+    bool written = true;
+    exportText(set, profile, today, fileName, [&](const std::string& piece) {
+      written = written && std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
     });
-    exportText(set, profile, today, fileName, out);
-    return out.finish();
+    return written;
   });
 }
 
