@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,6 +64,21 @@ class RecordList {
     Record* added = appendNew();
     if (added) *added = std::move(record);
     return added != nullptr;
+  }
+  // Appends the entries of other, whose records keep their place in memory; false and
+  // nothing changes when the list would pass kMaxCount. The capacity grows as it would
+  // with one append after another.
+  bool appendAll(RecordList&& other) {
+    if (count() + other.count() > kMaxCount) return false;
+    for (int i = 0; i < other.count(); ++i) makeRoom();
+    entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
+    if (!other.blocks_.empty()) {
+      blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
+                     std::make_move_iterator(other.blocks_.end()));
+      usedInLastBlock_ = other.usedInLastBlock_;
+    }
+    other.clear();
+    return true;
   }
   // Appends an absent entry; false when full.
   bool appendAbsent() {

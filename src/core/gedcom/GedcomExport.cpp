@@ -10,8 +10,8 @@
 
 #include "core/dates/DateParser.h"
 #include "core/gedcom/GedcomLines.h"
-#include "core/gedcom/InParallel.h"
 #include "core/gedcom/LineCopy.h"
+#include "core/gedcom/WorkerPool.h"
 #include "core/text/Windows1252.h"
 
 namespace kinvela {
@@ -448,7 +448,8 @@ void exportText(const ExportSet& set, const Profile& profile, const Today& today
     return recordsText(set.families, piece - 1 - personPieces, kFamilyBytes, profile,
                        &GedcomWriter::family, set.personMarks);
   };
-  makeInParallel(pieces, make, [&](std::size_t, const std::string& text) { take(text); });
+  WorkerPool pool(WorkerPool::threadsFor(pieces));
+  pool.makeInOrder(pieces, make, [&](std::size_t, const std::string& text) { take(text); });
 }
 
 }  // namespace

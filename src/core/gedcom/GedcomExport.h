@@ -17,11 +17,11 @@ namespace kinvela {
 // What to include: the radio buttons 111..116 of the export dialog, less 110.
 enum IncludeMode : int {
   kIncludeAllPersons = 1,
-  kIncludeAncestors = 2,                  // "Ancestors of a person"
-  kIncludeAncestorsAndDescendants = 3,    // "Anc. + descendants of these"
-  kIncludeDescendantsWithSpouses = 4,     // "Descendants (incl. spouses)"
+  kIncludeAncestors = 2,                     // "Ancestors of a person"
+  kIncludeAncestorsAndDescendants = 3,       // "Anc. + descendants of these"
+  kIncludeDescendantsWithSpouses = 4,        // "Descendants (incl. spouses)"
   kIncludeDescendantsAndSpousesParents = 5,  // "Descendants + spouses parents"
-  kIncludeFamily = 6,                     // "Family (person + spouses + children)"
+  kIncludeFamily = 6,                        // "Family (person + spouses + children)"
 };
 
 // What one export writes: persons and families in the order they were taken, and one

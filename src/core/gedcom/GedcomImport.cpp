@@ -5,12 +5,15 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/gedcom/GedcomLines.h"
+#include "core/gedcom/WorkerPool.h"
 #include "core/text/StringTable.h"
 
 namespace kinvela {
@@ -62,29 +65,43 @@ constexpr std::int16_t kCauseOfDeath = 1;
 // a name is read a word at a time.
 class NameTable {
  public:
+  // What a name is looked up by, worked out where the name is read, while its bytes are
+  // at hand: its first eight bytes (zeros after a shorter name) and its hash.
+  struct Key {
+    std::uint64_t head = 0;
+    std::uint64_t hash = 0;
+  };
+  static Key keyOf(std::string_view name) {
+    const std::uint64_t head = headOf(name);
+    std::uint64_t hash = (head ^ name.size()) * kMix;
+    for (std::size_t at = 8; at < name.size(); at += 8) {
+      hash = (hash ^ headOf(name.substr(at))) * kMix;
+    }
+    return {head, hash};
+  }
+
   explicit NameTable(int names)
       : slots_(std::bit_ceil(2 * static_cast<std::size_t>(std::max(names, 0)) + 2)),
         names_(slots_.size()),
         shift_(64 - std::countr_zero(slots_.size())) {}
 
   // At most as many names as the table was made for; name must outlive the table.
-  void add(std::string_view name, int position) {
-    const std::uint64_t head = headOf(name);
-    for (std::size_t i = firstSlot(name, head);; i = next(i)) {
+  void add(std::string_view name, Key key, int position) {
+    for (std::size_t i = firstSlot(key);; i = next(i)) {
       Slot& slot = slots_[i];
       if (slot.position == 0) {
-        slot = {head, static_cast<std::uint32_t>(name.size()), position};
+        slot = {key.head, static_cast<std::uint32_t>(name.size()), position};
         names_[i] = name.data();
         return;
       }
-      if (holds(i, name, head)) return;
+      if (holds(i, name, key.head)) return;
     }
   }
   // The position of name's record, 0 for a name no record has.
   int find(std::string_view name) const {
-    const std::uint64_t head = headOf(name);
-    for (std::size_t i = firstSlot(name, head);; i = next(i)) {
-      if (slots_[i].position == 0 || holds(i, name, head)) return slots_[i].position;
+    const Key key = keyOf(name);
+    for (std::size_t i = firstSlot(key);; i = next(i)) {
+      if (slots_[i].position == 0 || holds(i, name, key.head)) return slots_[i].position;
     }
   }
 
@@ -108,14 +125,9 @@ class NameTable {
     return word >> beyond << beyond;
   }
 
-  // Each word of the name mixed in with a multiplication; the top bits choose the slot.
-  std::size_t firstSlot(std::string_view name, std::uint64_t head) const {
-    std::uint64_t hash = (head ^ name.size()) * kMix;
-    for (std::size_t at = 8; at < name.size(); at += 8) {
-      hash = (hash ^ headOf(name.substr(at))) * kMix;
-    }
-    return static_cast<std::size_t>(hash >> shift_);
-  }
+  // The hash mixes in each word of the name with a multiplication; its top bits choose
+  // the slot.
+  std::size_t firstSlot(Key key) const { return static_cast<std::size_t>(key.hash >> shift_); }
 
   std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 
@@ -135,38 +147,6 @@ int lookUp(const NameTable& table, std::string_view name, int base) {
   return position == 0 ? 0 : base + position;
 }
 
-// The INDI and FAM records in file order with their cross-reference names, as pass 1 finds
-// them and pass 2 gives them their positions.
-class RecordNames {
- public:
-  void add(bool isPerson, bool hasName, std::string_view name) {
-    text_.append(name);
-    records_.push_back({isPerson, hasName, name.size()});
-  }
-  // Tables whose views point into this, which must outlive them.
-  void learn(NameTable& persons, NameTable& families) {
-    text_.append(8, '\0');  // the tables read names a word at a time
-    int personsNamed = 0;
-    int familiesNamed = 0;
-    std::size_t start = 0;
-    for (const Record& record : records_) {
-      const int k = ++(record.isPerson ? personsNamed : familiesNamed);
-      const std::string_view name(text_.data() + start, record.length);
-      start += record.length;
-      if (record.hasName) (record.isPerson ? persons : families).add(name, k);
-    }
-  }
-
- private:
-  struct Record {
-    bool isPerson;
-    bool hasName;
-    std::size_t length;
-  };
-  std::string text_;  // the names one after another
-  std::vector<Record> records_;
-};
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Spaces, tabs and the end-of-file mark of old DOS programs only.
@@ -174,59 +154,72 @@ bool isBlank(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == '\x1A'; });
 }
 
-// Pass 1 looks only at the level-0 lines that begin an INDI or FAM record, and at the
-// lines of the header (for its character set). Outside the header it goes straight to the
-// next line that may be of level 0.
-template <class VisitRecord, class VisitHeader>
-class RecordLineFinder {
- public:
-  RecordLineFinder(VisitRecord visitRecord, VisitHeader visitHeader)
-      : visitRecord_(visitRecord), visitHeader_(visitHeader) {}
+// Whether a line is of level 0: after its blanks it begins with "0", and its level reads 0.
+bool isLevelZero(std::string_view text, const GedcomLine& line) {
+  const auto first = std::find_if_not(text.begin(), text.end(), [](char c) { return isBlank(c); });
+  return first != text.end() && *first == '0' && line.level == 0;
+}
 
-  void take(std::string_view lines) {
-    const char* p = lines.data();
-    const char* const end = p + lines.size();
-    while (p != end) {
-      if (!inHeader_) {
-        p = findLineStartingWithZeroOrBlank(p, end);
-        if (p == end) return;
-      }
-      const LineAt line = lineAt(p, end);
-      p = line.next;
-      takeLine(line.text);
-    }
-  }
-
- private:
-  void takeLine(std::string_view text) {
-    std::size_t first = 0;
-    while (first < text.size() && isBlank(text[first])) ++first;
-    if (first == text.size()) return;
-    if (text[first] != '0') {
-      if (inHeader_) visitHeader_(parseGedcomLine(text));
-      return;
-    }
-    const GedcomLine line = parseGedcomLine(text);
-    if (line.level != 0) {
-      if (inHeader_) visitHeader_(line);
-      return;
-    }
-    inHeader_ = line.tag == GedcomTag::head && !line.malformed;
-    if (line.tag == GedcomTag::indi || line.tag == GedcomTag::fam) visitRecord_(line);
-  }
-
-  VisitRecord visitRecord_;
-  VisitHeader visitHeader_;
-  bool inHeader_ = false;
+// A line of level 0 that begins an INDI, FAM or HEAD record: where it lies in the lines of
+// the file, and the record's cross-reference name, which lies there too.
+struct RecordStart {
+  std::size_t at;
+  GedcomTag tag;
+  bool hasName;
+  std::string_view name;
+  NameTable::Key key;
 };
 
-template <class VisitRecord, class VisitHeader>
-bool forEachRecordLine(GedcomLineReader& reader, VisitRecord visitRecord, VisitHeader visitHeader) {
-  if (!reader.rewind()) return false;
-  RecordLineFinder<VisitRecord, VisitHeader> finder(visitRecord, visitHeader);
-  std::string_view lines;
-  while (reader.nextLines(lines)) finder.take(lines);
-  return !reader.failed();
+bool isLineStart(std::string_view lines, std::size_t at) {
+  if (at == 0 || at >= lines.size()) return true;
+  return lines[at - 1] == '\n' || (lines[at - 1] == '\r' && lines[at] != '\n');
+}
+
+// The first line of lines that begins at or after at.
+const char* lineStartFrom(std::string_view lines, std::size_t at) {
+  const char* const from = lines.data() + at;
+  return isLineStart(lines, at) ? from : lineAt(from, lines.data() + lines.size()).next;
+}
+
+// Pass 1 on the lines that begin in [from, to) of the lines of the file. It looks only at
+// the lines that may be of level 0, and goes straight from one to the next.
+std::vector<RecordStart> findRecordStarts(std::string_view lines, std::size_t from,
+                                          std::size_t to) {
+  std::vector<RecordStart> starts;
+  const char* const end = lines.data() + lines.size();
+  const char* const stop = lines.data() + to;
+  for (const char* p = lineStartFrom(lines, from); p < stop;) {
+    p = findLineStartingWithZeroOrBlank(p, stop);
+    if (p == stop) break;
+    const LineAt line = lineAt(p, end);
+    const GedcomLine parsed = parseGedcomLine(line.text);
+    const bool opens = parsed.tag == GedcomTag::indi || parsed.tag == GedcomTag::fam ||
+                       parsed.tag == GedcomTag::head;
+    if (opens && isLevelZero(line.text, parsed)) {
+      starts.push_back({static_cast<std::size_t>(p - lines.data()), parsed.tag, parsed.hasXref,
+                        parsed.xref, NameTable::keyOf(parsed.xref)});
+    }
+    p = line.next;
+  }
+  return starts;
+}
+
+// The set the first CHAR line of a header names; ANSI when there is none. The header is
+// the lines after a HEAD line up to the next line of level 0; its lines at any level
+// count.
+GedcomCharset headerCharset(std::string_view lines, const std::vector<RecordStart>& starts) {
+  const char* const end = lines.data() + lines.size();
+  for (const RecordStart& start : starts) {
+    if (start.tag != GedcomTag::head) continue;
+    for (const char* p = lineAt(lines.data() + start.at, end).next; p < end;) {
+      const LineAt line = lineAt(p, end);
+      p = line.next;
+      const GedcomLine parsed = parseGedcomLine(line.text);
+      if (isLevelZero(line.text, parsed)) break;
+      if (parsed.tag == GedcomTag::charset) return charsetNamed(parsed.value);
+    }
+  }
+  return GedcomCharset::ansi;
 }
 
 int eventOf(GedcomTag context) {
@@ -268,7 +261,28 @@ void importedName(std::string_view value, std::string& name) {
 
 std::int16_t number16(int n) { return static_cast<std::int16_t>(n); }
 
-// Pass 3: takes the file line by line into the new persons and families.
+// A part of the file that pass 3 takes on a thread of its own: whole records, from the
+// start of the file or of an INDI or FAM record to the start of another or the end.
+struct FilePart {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  int personsBefore = 0;  // the INDI and FAM records before the part
+  int familiesBefore = 0;
+  int persons = 0;  // ... and in it
+  int families = 0;
+};
+
+// What pass 3 makes of a part of the file: its records, and what the result learns.
+struct PartResult {
+  PersonList persons;
+  FamilyList families;
+  int linesNotHandled = 0;
+  std::vector<std::string> notHandled;
+  int unrepresentable = 0;
+  std::optional<std::string> sentBy;  // a submitter's NAME in the part
+};
+
+// Pass 3: takes the lines of a part of the file into the new persons and families.
 class RecordFiller {
  public:
   struct Tables {
@@ -279,16 +293,20 @@ class RecordFiller {
     int total;
   };
 
-  RecordFiller(const Profile& profile, const Tables& tables, std::vector<Person>& persons,
-               std::vector<Family>& families, GedcomCharset charset, ImportResult& result,
-               const ImportProgress& progress)
+  // progress, when given, hears of each record the part begins.
+  RecordFiller(const Profile& profile, const Tables& tables, GedcomCharset charset,
+               const FilePart& part, PartResult& result, const ImportProgress* progress)
       : profile_(profile),
         tables_(tables),
-        persons_(persons),
-        families_(families),
+        persons_(result.persons),
+        families_(result.families),
+        personsBefore_(part.personsBefore),
+        familiesBefore_(part.familiesBefore),
         charset_(charset),
         result_(result),
-        progress_(progress) {}
+        progress_(progress),
+        personsSeen_(part.personsBefore),
+        familiesSeen_(part.familiesBefore) {}
 
   void take(std::string_view text, bool cut);
 
@@ -325,17 +343,20 @@ class RecordFiller {
 
   const Profile& profile_;
   const Tables& tables_;
-  std::vector<Person>& persons_;
-  std::vector<Family>& families_;
+  PersonList& persons_;  // the part's, from the first INDI record in it on
+  FamilyList& families_;
+  const int personsBefore_;
+  const int familiesBefore_;
   const GedcomCharset charset_;
-  ImportResult& result_;
-  const ImportProgress& progress_;
+  PartResult& result_;
+  const ImportProgress* progress_;
 
   GedcomTag recordKind_ = GedcomTag::none;
   GedcomTag context_ = GedcomTag::none;
   std::array<Parent, kTrackedLevels + 2> parents_{};
-  int personsSeen_ = 0;
-  int familiesSeen_ = 0;
+  int lastLevel_ = 0;  // of the line before; the parents deeper than it are gone
+  int personsSeen_;
+  int familiesSeen_;
   Person* person_ = nullptr;
   Family* family_ = nullptr;
   std::string converted_;
@@ -350,8 +371,12 @@ void RecordFiller::take(std::string_view text, bool cut) {
     if (!isBlank(text)) notHandled(text);
     return;
   }
-  // A malformed line has the tag unknown.
-  if (line.level == 0) recordKind_ = line.tag;
+  // A malformed line has the tag unknown. A record begins with no context: its deeper
+  // lines never belong to the last event of the record before.
+  if (line.level == 0) {
+    recordKind_ = line.tag;
+    context_ = GedcomTag::none;
+  }
   if (line.level == 1) context_ = line.tag;
   // A cut line still opens its record, but its value is not taken half.
   const bool handled = !line.malformed && (line.level == 0 || !cut) && interpret(line);
@@ -381,20 +406,12 @@ bool RecordFiller::interpret(const GedcomLine& line) {
   }
 }
 
-// The k-th record of a kind (1-based), made when its first line is read, so it is still
-// in the cache while the lines after fill it; nullptr beyond the count of pass 1.
-template <class Record>
-Record* madeRecord(std::vector<Record>& records, int k) {
-  if (k > static_cast<int>(records.size())) return nullptr;
-  return &records[k - 1];
-}
-
 // The k-th INDI record of the file is the k-th new person, whatever its name says, so two
 // records that share a name stay two persons.
 bool RecordFiller::startPerson() {
   ++personsSeen_;
   family_ = nullptr;
-  person_ = madeRecord(persons_, personsSeen_);
+  person_ = persons_.at(personsSeen_ - personsBefore_ - 1);
   recordDone();
   return person_ && person_->setField(kSetNumber, number16(tables_.personBase + personsSeen_));
 }
@@ -402,7 +419,7 @@ bool RecordFiller::startPerson() {
 bool RecordFiller::startFamily() {
   ++familiesSeen_;
   person_ = nullptr;
-  family_ = madeRecord(families_, familiesSeen_);
+  family_ = families_.at(familiesSeen_ - familiesBefore_ - 1);
   recordDone();
   return family_ &&
          family_->setField(kSetFamilyNumber, number16(tables_.familyBase + familiesSeen_));
@@ -538,7 +555,7 @@ bool RecordFiller::headerLine(const GedcomLine& line) {
 bool RecordFiller::submitterLine(const GedcomLine& line) {
   switch (line.tag) {
     case GedcomTag::name:
-      result_.sentBy = std::string(value(line));
+      result_.sentBy.emplace(value(line));
       return true;
     case GedcomTag::addr:
     case GedcomTag::subm:
@@ -548,16 +565,16 @@ bool RecordFiller::submitterLine(const GedcomLine& line) {
   }
 }
 
-// level is at least 1.
+// level is at least 1. A line that skips a level has no parent of its own.
 RecordFiller::Parent RecordFiller::parentOf(int level) const {
+  if (level - 1 > lastLevel_) return {};
   return parents_[std::min(level, kTrackedLevels + 1) - 1];
 }
 
 void RecordFiller::remember(int level, GedcomTag tag, bool handled) {
-  const int at = std::min(level, kTrackedLevels);
-  parents_[at] = level < kTrackedLevels ? Parent{tag, handled} : Parent{};
-  // A line that skips a level has no parent of its own.
-  parents_[at + 1] = {};
+  parents_[std::min(level, kTrackedLevels)] =
+      level < kTrackedLevels ? Parent{tag, handled} : Parent{};
+  lastLevel_ = level;
 }
 
 std::string_view RecordFiller::value(const GedcomLine& line) {
@@ -618,7 +635,7 @@ bool RecordFiller::addChild(Family& family, const GedcomLine& line) {
 }
 
 void RecordFiller::recordDone() {
-  if (progress_) progress_(personsSeen_ + familiesSeen_, tables_.total);
+  if (progress_ && *progress_) (*progress_)(personsSeen_ + familiesSeen_, tables_.total);
 }
 
 void RecordFiller::notHandled(std::string_view text) {
@@ -635,8 +652,110 @@ ImportOutcome failed(ImportFailure failure) { return ImportOutcome{failure, {}};
 
 ImportOutcome failed(ImportFailure::Kind kind) { return failed(ImportFailure{kind}); }
 
-// Reads the whole file into fresh persons and families; the database is changed only
-// once this has worked.
+// The size of an open file, 0 when it cannot be told.
+std::size_t fileSize(std::FILE* file) {
+  const long at = std::ftell(file);
+  if (at < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long size = std::ftell(file);
+  std::fseek(file, at, SEEK_SET);
+  return size < 0 ? 0 : static_cast<std::size_t>(size);
+}
+
+// Parts of the file smaller than this are not worth a thread.
+constexpr std::size_t kLeastPartBytes = 64 * 1024;
+
+std::size_t partsFor(std::size_t bytes, std::size_t most) {
+  return std::clamp<std::size_t>(bytes / kLeastPartBytes, 1, most);
+}
+
+// Pass 1 over the whole file, in parts side by side; the starts in file order.
+std::vector<RecordStart> recordStartsOf(std::string_view lines, WorkerPool& pool) {
+  const std::size_t parts = partsFor(lines.size(), std::max<std::size_t>(pool.threads(), 1));
+  const std::vector<std::vector<RecordStart>> found = pool.makeAll(
+      parts,
+      [&](std::size_t i) {
+        return findRecordStarts(lines, lines.size() * i / parts, lines.size() * (i + 1) / parts);
+      },
+      [](std::size_t) {});
+  std::vector<RecordStart> starts;
+  for (const std::vector<RecordStart>& part : found)
+    starts.insert(starts.end(), part.begin(), part.end());
+  return starts;
+}
+
+// Pass 2: the names of the INDI and FAM records, each kind counted in file order.
+void learnNames(const std::vector<RecordStart>& starts, NameTable& persons, NameTable& families) {
+  int personsNamed = 0;
+  int familiesNamed = 0;
+  for (const RecordStart& start : starts) {
+    if (start.tag == GedcomTag::head) continue;
+    const bool isPerson = start.tag == GedcomTag::indi;
+    const int k = ++(isPerson ? personsNamed : familiesNamed);
+    if (start.hasName) (isPerson ? persons : families).add(start.name, start.key, k);
+  }
+}
+
+// The file cut into about parts parts of about the same size at INDI and FAM records.
+std::vector<FilePart> filePartsOf(std::size_t size, const std::vector<RecordStart>& starts,
+                                  std::size_t parts) {
+  std::vector<FilePart> cut(1);
+  int persons = 0;
+  int families = 0;
+  for (const RecordStart& start : starts) {
+    if (start.tag == GedcomTag::head) continue;
+    if (start.at >= size * cut.size() / parts && start.at > cut.back().begin) {
+      cut.back().end = start.at;
+      cut.push_back({start.at, 0, persons, families});
+    }
+    FilePart& part = cut.back();
+    ++(start.tag == GedcomTag::indi ? part.persons : part.families);
+    ++(start.tag == GedcomTag::indi ? persons : families);
+  }
+  cut.back().end = size;
+  return cut;
+}
+
+void addPart(ImportResult& result, PartResult&& part) {
+  result.linesNotHandled += part.linesNotHandled;
+  result.notHandled.insert(result.notHandled.end(),
+                           std::make_move_iterator(part.notHandled.begin()),
+                           std::make_move_iterator(part.notHandled.end()));
+  result.unrepresentable += part.unrepresentable;
+  if (part.sentBy) result.sentBy = std::move(*part.sentBy);
+}
+
+template <class Record>
+void appendNew(RecordList<Record>& records, int count) {
+  records.reserveEntries(count);
+  for (int i = 0; i < count; ++i) records.appendNew();
+}
+
+// The records of a part of the file, taken in its lines.
+PartResult fillPart(std::string_view lines, const FilePart& part, const Profile& profile,
+                    const RecordFiller::Tables& tables, GedcomCharset charset,
+                    const ImportProgress* progress) {
+  PartResult result;
+  appendNew(result.persons, part.persons);
+  appendNew(result.families, part.families);
+  RecordFiller filler(profile, tables, charset, part, result, progress);
+  forEachLine(lines.substr(part.begin, part.end - part.begin),
+              [&](std::string_view line, bool cut) { filler.take(line, cut); });
+  return result;
+}
+
+// The new records take the place of the database's, in a list of the same shape, or go
+// after them.
+template <class List>
+void putRecords(List& records, List& into, bool replace) {
+  if (replace) {
+    into = std::move(records);
+  } else {
+    into.appendAll(std::move(records));
+  }
+}
+
+// The file, read whole, goes into fresh persons and families; the database is changed only
+// once they are made.
 ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& database,
                             const Profile& profile, const ImportOptions& options,
                             const ImportProgress& progress) {
@@ -644,29 +763,19 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   if (std::fseek(file, 0, SEEK_SET) != 0) return failed(ImportFailure::Kind::cannotRead);
   const std::size_t got = std::fread(start, 1, sizeof start, file);
   if (!looksLikeGedcom(std::string_view(start, got))) return failed(ImportFailure::Kind::notGedcom);
+  // The threads start while the file is read.
+  WorkerPool pool(WorkerPool::threadsFor(fileSize(file) / kLeastPartBytes));
+  const std::optional<GedcomFileText> text = GedcomFileText::read(file);
+  if (!text) return failed(ImportFailure::Kind::cannotRead);
+  const std::string_view lines = text->lines();
 
-  GedcomLineReader reader(file);
-  int personCount = 0;
-  int familyCount = 0;
-  // The whole file is in the set its header names, also the header lines before CHAR.
-  GedcomCharset charset = GedcomCharset::ansi;
-  bool charsetNamedYet = false;
-  // The records' names are kept for pass 2, which then need not read the file again.
-  RecordNames names;
-  const bool counted = forEachRecordLine(
-      reader,
-      [&](const GedcomLine& line) {
-        const bool isPerson = line.tag == GedcomTag::indi;
-        ++(isPerson ? personCount : familyCount);
-        names.add(isPerson, line.hasXref, line.xref);
-      },
-      [&](const GedcomLine& line) {
-        if (line.tag != GedcomTag::charset || charsetNamedYet) return;
-        charset = charsetNamed(line.value);
-        charsetNamedYet = true;
-      });
-  if (!counted) return failed(ImportFailure::Kind::cannotRead);
-
+  const std::vector<RecordStart> starts = recordStartsOf(lines, pool);
+  const auto countOf = [&](GedcomTag tag) {
+    return static_cast<int>(std::count_if(starts.begin(), starts.end(),
+                                          [tag](const RecordStart& s) { return s.tag == tag; }));
+  };
+  const int personCount = countOf(GedcomTag::indi);
+  const int familyCount = countOf(GedcomTag::fam);
   const int personBase = options.createNewDatabase ? 0 : database.persons.count();
   const int familyBase = options.createNewDatabase ? 0 : database.families.count();
   if (auto full = checkRoom(ImportFailure::Kind::tooManyPersons, personCount, personBase)) {
@@ -675,36 +784,52 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   if (auto full = checkRoom(ImportFailure::Kind::tooManyFamilies, familyCount, familyBase)) {
     return failed(*full);
   }
-  if (progress) progress(0, personCount + familyCount);
+  const int total = personCount + familyCount;
+  if (progress) progress(0, total);
 
   NameTable personIds(personCount);
   NameTable familyIds(familyCount);
-  names.learn(personIds, familyIds);
+  learnNames(starts, personIds, familyIds);
 
-  std::vector<Person> persons(static_cast<std::size_t>(personCount));
-  std::vector<Family> families(static_cast<std::size_t>(familyCount));
+  PersonList persons;
+  FamilyList families;
+  if (options.createNewDatabase) {
+    persons.setShape(database.persons.capacity(), database.persons.delta());
+    families.setShape(database.families.capacity(), database.families.delta());
+  }
 
   ImportOutcome outcome;
   ImportResult& result = outcome.result;
-  if (!reader.rewind()) return failed(ImportFailure::Kind::cannotRead);
-  const RecordFiller::Tables tables{personIds, familyIds, personBase, familyBase,
-                                    personCount + familyCount};
-  // A byte-order mark leaves no doubt, whatever the header says.
-  if (reader.hadByteOrderMark()) charset = GedcomCharset::utf8;
+  // A byte-order mark leaves no doubt, whatever the header says. The whole file is in
+  // the set its header names, also the header lines before CHAR.
+  const GedcomCharset charset =
+      text->hadByteOrderMark() ? GedcomCharset::utf8 : headerCharset(lines, starts);
   result.charset = charset;
-  RecordFiller filler(profile, tables, persons, families, charset, result, progress);
-  std::string_view lines;
-  while (reader.nextLines(lines)) {
-    forEachLine(lines, [&](std::string_view text, bool cut) { filler.take(text, cut); });
+  const RecordFiller::Tables tables{personIds, familyIds, personBase, familyBase, total};
+  // A few parts for each thread, so one that takes longer holds up little.
+  const std::vector<FilePart> parts = filePartsOf(
+      lines.size(), starts, partsFor(lines.size(), 4 * std::max<std::size_t>(pool.threads(), 1)));
+  // One part tells of every record; several tell of each part as it is taken.
+  const ImportProgress* perRecord = parts.size() == 1 ? &progress : nullptr;
+  const auto recordsBefore = [&](std::size_t part) {
+    if (part == parts.size()) return total;
+    return parts[part].personsBefore + parts[part].familiesBefore;
+  };
+  std::vector<PartResult> filled = pool.makeAll(
+      parts.size(),
+      [&](std::size_t i) { return fillPart(lines, parts[i], profile, tables, charset, perRecord); },
+      [&](std::size_t made) {
+        if (progress) progress(recordsBefore(made), total);
+      });
+  for (PartResult& part : filled) {
+    persons.appendAll(std::move(part.persons));
+    families.appendAll(std::move(part.families));
+    addPart(result, std::move(part));
   }
-  if (reader.failed()) return failed(ImportFailure::Kind::cannotRead);
-  // Records pass 3 did not come to (the file was shortened meanwhile) stay new and empty.
-  if (options.createNewDatabase) {
-    database.persons.clear();
-    database.families.clear();
-  }
-  for (Person& person : persons) database.persons.append(std::move(person));
-  for (Family& family : families) database.families.append(std::move(family));
+  if (progress && !perRecord) progress(total, total);
+
+  putRecords(persons, database.persons, options.createNewDatabase);
+  putRecords(families, database.families, options.createNewDatabase);
   database.databaseChanged = true;
   if (options.createNewDatabase) {
     database.fileName = importedDatabaseName(path);

@@ -9,10 +9,6 @@ namespace {
 
 using namespace lineParts;
 
-// Each read appends this much to the buffer.
-constexpr std::size_t kReadSize = 1 << 16;
-// The most of a line without its end that is kept: one byte more than a line may have.
-constexpr std::size_t kMaxKept = GedcomLineReader::kMaxLineLength + 1;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kDeepestLevel = 9999;
 
@@ -57,113 +53,30 @@ bool isZeroOrBlank(char c) { return c == '0' || isSpace(c); }
 
 }  // namespace
 
-// The buffer holds the start of a line whose end is not read yet, a read after it, the LF
-// given to a last line without one, and the padding.
-GedcomLineReader::GedcomLineReader(std::FILE* file)
-    : file_(file), buffer_(kMaxKept + kReadSize + 1 + kPadding) {}
-
-bool GedcomLineReader::rewind() {
-  filled_ = rest_ = 0;
-  atEnd_ = failed_ = skipLf_ = dropping_ = false;
-  atStart_ = true;
-  return std::fseek(file_, 0, SEEK_SET) == 0;
-}
-
-bool GedcomLineReader::nextLines(std::string_view& lines) {
-  keepUnendedLine();
+std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
+  const long measured = std::ftell(file);
+  if (measured < 0 || std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
+  // One byte more than measured, so the usual file is seen to end in the first read; the
+  // buffer has room behind it for a LF and the padding.
+  std::size_t room = static_cast<std::size_t>(measured) + 1;
+  auto bytes = std::make_unique_for_overwrite<char[]>(room + 1 + kPadding);
+  std::size_t size = 0;
   for (;;) {
-    // What is kept has no line end; only the read after it is looked through.
-    const std::size_t kept = filled_;
-    std::size_t start = 0;
-    if (!readMore(start)) return lastLine(lines);
-    const std::size_t end = afterLastLineEnd(std::max(start, kept));
-    if (end == 0) {
-      rest_ = start;
-      keepUnendedLine();
-      continue;
-    }
-    // A CR last of all may be followed by the LF of a CR LF in the next read; the byte
-    // after the lines given must not look like one.
-    if (end == filled_) {
-      skipLf_ = buffer_[end - 1] == '\r';
-      buffer_[end] = '\0';
-    }
-    rest_ = end;
-    lines = std::string_view(buffer_.data() + start, end - start);
-    return true;
+    size += std::fread(bytes.get() + size, 1, room - size, file);
+    if (std::ferror(file)) return std::nullopt;
+    if (size < room) break;
+    // The file grew since it was measured.
+    auto more = std::make_unique_for_overwrite<char[]>(2 * room + 1 + kPadding);
+    std::memcpy(more.get(), bytes.get(), size);
+    bytes = std::move(more);
+    room *= 2;
   }
-}
-
-// The bytes after the lines given last, a line without its end so far, go to the front of
-// the buffer; of a line too long only the start is kept.
-void GedcomLineReader::keepUnendedLine() {
-  std::size_t kept = filled_ - rest_;
-  if (kept > kMaxKept) {
-    kept = kMaxKept;
-    dropping_ = true;
-  }
-  if (rest_ != 0) std::memmove(buffer_.data(), buffer_.data() + rest_, kept);
-  filled_ = kept;
-  rest_ = 0;
-}
-
-// Appends a read to the buffer; start is where the lines begin: after a byte-order mark or
-// the LF of a CR LF that the last lines given ended with (nothing is kept then). false at
-// the end of the file.
-bool GedcomLineReader::readMore(std::size_t& start) {
-  if (atEnd_) return false;
-  const std::size_t fresh = filled_;
-  const std::size_t got = std::fread(buffer_.data() + fresh, 1, kReadSize, file_);
-  if (got == 0) {
-    atEnd_ = true;
-    failed_ = std::ferror(file_) != 0;
-    return false;
-  }
-  filled_ += got;
-  const std::string_view read(buffer_.data() + fresh, got);
-  if (atStart_) {
-    atStart_ = false;
-    if (read.starts_with(kByteOrderMark)) {
-      hadByteOrderMark_ = true;
-      start = kByteOrderMark.size();
-    }
-  }
-  if (skipLf_) {
-    skipLf_ = false;
-    if (read.front() == '\n') start = 1;
-  }
-  if (dropping_) dropRestOfLongLine(fresh);
-  return true;
-}
-
-// Removes the bytes read from fresh on up to the end of the line too long.
-void GedcomLineReader::dropRestOfLongLine(std::size_t fresh) {
-  char* const from = buffer_.data() + fresh;
-  char* const end = buffer_.data() + filled_;
-  const char* stop = findLineEnd(from, end);
-  if (stop != end) {
-    dropping_ = false;
-    std::memmove(from, stop, static_cast<std::size_t>(end - stop));
-  }
-  filled_ -= static_cast<std::size_t>(stop - from);
-}
-
-// One past the last line end in the buffer from from on, or 0 when it has none there.
-std::size_t GedcomLineReader::afterLastLineEnd(std::size_t from) const {
-  for (std::size_t i = filled_; i > from; --i) {
-    if (isLineEnd(buffer_[i - 1])) return i;
-  }
-  return 0;
-}
-
-// What is kept at the end of the file: its last line, which had no line end.
-bool GedcomLineReader::lastLine(std::string_view& lines) {
-  if (filled_ == 0) return false;
-  buffer_[filled_] = '\n';
-  buffer_[filled_ + 1] = '\0';
-  lines = std::string_view(buffer_.data(), filled_ + 1);
-  rest_ = filled_ = 0;
-  return true;
+  const std::size_t start =
+      std::string_view(bytes.get(), size).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  if (size > start && !isLineEnd(bytes[size - 1])) bytes[size++] = '\n';
+  std::memset(bytes.get() + size, 0, kPadding);
+  return GedcomFileText(std::move(bytes), start, size);
 }
 
 const char* findLineStartingWithZeroOrBlank(const char* from, const char* end) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,51 +20,33 @@
 
 namespace kinvela {
 
-// Reads a GEDCOM file a buffer of whole lines at a time, so the lines can be taken apart
-// where they lie. A line ends at LF, CR LF or CR, whichever the writing program used; a
-// UTF-8 byte-order mark at the start of the file is passed over.
-class GedcomLineReader {
+// A GEDCOM file read whole, so its lines can be taken apart where they lie, several parts
+// of the file at once. A line ends at LF, CR LF or CR, whichever the writing program used;
+// a UTF-8 byte-order mark at the start of the file is passed over.
+class GedcomFileText {
  public:
   // Longer lines are cut here (see forEachLine): no text of a person is longer.
   static constexpr std::size_t kMaxLineLength = 65534;
-  // Bytes beyond the end of the lines given that may be read (never used), so line ends
+  // Bytes beyond the end of the lines that may be read (zeros, never used), so line ends
   // can be looked for many bytes at a time.
   static constexpr std::size_t kPadding = 64;
 
-  // Reads from the start of file, which stays open and owned by the caller.
-  explicit GedcomLineReader(std::FILE* file);
+  // The file from its start; nullopt when it cannot be read to its end. file stays open
+  // and owned by the caller.
+  static std::optional<GedcomFileText> read(std::FILE* file);
 
-  // Back to the start of the file for another pass; false when the file cannot seek.
-  bool rewind();
-
-  // The next lines of the file, each with its line end; the last line of the file is given
-  // a LF when it has none. Valid until the next call; false at the end of the file. Of a
-  // line longer than kMaxLineLength, a little more than that is kept, so it is still seen
-  // to be too long.
-  bool nextLines(std::string_view& lines);
-
-  bool failed() const { return failed_; }  // a read error ended the file early
-  bool hadByteOrderMark() const { return hadByteOrderMark_; }
+  // The lines of the file, each with its line end; the last line is given a LF when it
+  // has none.
+  std::string_view lines() const { return {bytes_.get() + start_, size_ - start_}; }
+  bool hadByteOrderMark() const { return start_ != 0; }
 
  private:
-  bool readMore(std::size_t& start);
-  void keepUnendedLine();
-  void dropRestOfLongLine(std::size_t fresh);
-  std::size_t afterLastLineEnd(std::size_t from) const;
-  bool lastLine(std::string_view& lines);
+  GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t start, std::size_t size)
+      : bytes_(std::move(bytes)), start_(start), size_(size) {}
 
-  std::FILE* file_;
-  std::vector<char> buffer_;
-  std::size_t filled_ = 0;  // bytes of the buffer that hold the file
-  std::size_t rest_ = 0;    // where the bytes after the lines last given begin
-  bool atEnd_ = false;
-  bool failed_ = false;
-  bool atStart_ = true;
-  // The lines given ended with a CR, to which a LF first in the next read belongs.
-  bool skipLf_ = false;
-  // The line kept is too long: the rest of it, up to its end, is not kept.
-  bool dropping_ = false;
-  bool hadByteOrderMark_ = false;
+  std::unique_ptr<char[]> bytes_;
+  std::size_t start_;  // after the byte-order mark
+  std::size_t size_;
 };
 
 // Finding one of two bytes several bytes at a time.
@@ -159,7 +143,7 @@ inline const char* findLineEnd(const char* from, const char* end) {
   return end;
 }
 
-// One line of the lines GedcomLineReader gives: its text without the line end, cut to
+// One line of a GedcomFileText: its text without the line end, cut to
 // kMaxLineLength, and where the line after it begins.
 struct LineAt {
   std::string_view text;
@@ -169,19 +153,20 @@ struct LineAt {
 
 // The text of a line of length bytes at from, cut to the longest a line may be.
 inline std::string_view lineText(const char* from, std::size_t length) {
-  return {from, std::min(length, GedcomLineReader::kMaxLineLength)};
+  return {from, std::min(length, GedcomFileText::kMaxLineLength)};
 }
 
-// The line that begins at from, which is the start of a line in lines from nextLines that
-// end at end.
+// The line that begins at from, which is the start of a line of a GedcomFileText whose
+// lines end at end.
 inline LineAt lineAt(const char* from, const char* end) {
   const char* stop = findLineEnd(from, end);
   const auto length = static_cast<std::size_t>(stop - from);
   const char* next = stop + (stop[0] == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
-  return {lineText(from, length), length > GedcomLineReader::kMaxLineLength, next};
+  return {lineText(from, length), length > GedcomFileText::kMaxLineLength, next};
 }
 
-// Calls visit(text, cut) for every line of lines from nextLines, as lineAt gives it. The
+// Calls visit(text, cut) for every line of lines, whole lines of a GedcomFileText, as
+// lineAt gives it. The
 // line ends are found 64 bytes at a time, before the lines are looked at, so taking one
 // line apart does not wait for the end of the one before to be found.
 template <class Visit>
@@ -201,18 +186,18 @@ void forEachLine(std::string_view lines, Visit visit) {
       const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
       ends &= ends - 1;
       const std::size_t length = at - begin;
-      visit(lineText(data + begin, length), length > GedcomLineReader::kMaxLineLength);
-      // The lines end with a whole line end, so the byte after a CR is never a LF of the
-      // next read.
+      visit(lineText(data + begin, length), length > GedcomFileText::kMaxLineLength);
+      // Lines given in parts of the file are whole, so the LF of a CR LF is never the
+      // first byte of the next part.
       const bool crLf = (data[at] == '\r') & (data[at + 1] == '\n');
       begin = at + 1 + static_cast<std::size_t>(crLf);
     }
   }
 }
 
-// The first line at or after from (the start of a line in lines from nextLines that end at
-// end) whose first byte is "0", a space or a tab: the only lines that can be of level 0.
-// end when there is none.
+// The first line at or after from (the start of a line of a GedcomFileText, whose lines go
+// on to end or further) whose first byte is "0", a space or a tab: the only lines that can be of
+// level 0. end when there is none.
 const char* findLineStartingWithZeroOrBlank(const char* from, const char* end);
 
 // The format test on the first 128 bytes of a file: a line end within the first 101 bytes
@@ -296,7 +281,7 @@ GedcomLine parseAnyLine(std::string_view line);
 
 }  // namespace lineParts
 
-// line lies in the lines of GedcomLineReader::nextLines, or has at least eight bytes after
+// line lies in the lines of a GedcomFileText, or has at least eight bytes after
 // it that may be read; they do not change the result.
 //
 // Inline, as it runs for every line, and the caller seldom needs all of what it gives.

@@ -9,12 +9,12 @@ namespace kinvela {
 
 // What one import did, as the result window shows it.
 struct ImportResult {
-  int persons = 0;             // INDI records of the file ("Persons :")
-  int families = 0;            // FAM records ("Families :")
-  int linesNotHandled = 0;     // "Unknown tags :"
+  int persons = 0;                      // INDI records of the file ("Persons :")
+  int families = 0;                     // FAM records ("Families :")
+  int linesNotHandled = 0;              // "Unknown tags :"
   std::vector<std::string> notHandled;  // those lines, as in the file but in Windows-1252
-  std::string sentBy = "???";  // the submitter's NAME ("Sent by :")
-  int personsInDatabase = 0;   // "Persons :" under "Totally in the database :"
+  std::string sentBy = "???";           // the submitter's NAME ("Sent by :")
+  int personsInDatabase = 0;            // "Persons :" under "Totally in the database :"
   int familiesInDatabase = 0;
   // Characters of the stored values that Windows-1252 cannot hold: each became "?".
   int unrepresentable = 0;

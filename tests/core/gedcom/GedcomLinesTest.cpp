@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,31 +38,28 @@ void PrintTo(const ReadLine& line, std::ostream* os) {
 
 using Lines = std::vector<ReadLine>;
 
-// Every line the reader gives for bytes, taken both ways the importer takes them: all of
-// them (forEachLine) and one at a time (lineAt). Read twice to see that rewind starts
-// afresh.
-Lines readLines(const std::string& bytes) {
+GedcomFileText textOf(const std::string& bytes) {
   File file = fileOf(bytes);
-  GedcomLineReader reader(file.get());
+  std::optional<GedcomFileText> text = GedcomFileText::read(file.get());
+  EXPECT_TRUE(text.has_value());
+  return text ? std::move(*text) : *GedcomFileText::read(fileOf("").get());
+}
+
+// Every line of the file of bytes, taken both ways the importer takes them: all of them
+// (forEachLine) and one at a time (lineAt).
+Lines readLines(const std::string& bytes) {
+  const GedcomFileText text = textOf(bytes);
+  const std::string_view lines = text.lines();
   Lines all;
+  forEachLine(lines, [&](std::string_view line, bool cut) {
+    all.push_back({std::string(line), cut});
+  });
   Lines oneByOne;
-  for (int pass = 0; pass < 2; ++pass) {
-    EXPECT_TRUE(reader.rewind());
-    all.clear();
-    oneByOne.clear();
-    std::string_view lines;
-    while (reader.nextLines(lines)) {
-      forEachLine(lines, [&](std::string_view text, bool cut) {
-        all.push_back({std::string(text), cut});
-      });
-      const char* const end = lines.data() + lines.size();
-      for (const char* p = lines.data(); p != end;) {
-        const LineAt line = lineAt(p, end);
-        oneByOne.push_back({std::string(line.text), line.cut});
-        p = line.next;
-      }
-    }
-    EXPECT_FALSE(reader.failed());
+  const char* const end = lines.data() + lines.size();
+  for (const char* p = lines.data(); p != end;) {
+    const LineAt line = lineAt(p, end);
+    oneByOne.push_back({std::string(line.text), line.cut});
+    p = line.next;
   }
   EXPECT_EQ(oneByOne, all);
   return all;
@@ -73,7 +71,7 @@ std::vector<std::string> textsOf(const Lines& lines) {
   return texts;
 }
 
-TEST(GedcomLineReader, AcceptsEveryKindOfLineEnd) {
+TEST(GedcomFileText, AcceptsEveryKindOfLineEnd) {
   const std::vector<std::string> expected = {"0 HEAD", "1 CHAR ANSI", "", "0 TRLR"};
   EXPECT_EQ(textsOf(readLines("0 HEAD\r\n1 CHAR ANSI\r\n\r\n0 TRLR\r\n")), expected);
   EXPECT_EQ(textsOf(readLines("0 HEAD\n1 CHAR ANSI\n\n0 TRLR\n")), expected);
@@ -84,37 +82,24 @@ TEST(GedcomLineReader, AcceptsEveryKindOfLineEnd) {
   EXPECT_EQ(textsOf(readLines("\n")), std::vector<std::string>{""});
 }
 
-TEST(GedcomLineReader, LinesRunOverTheBufferEnd) {
-  // The CR of the second line is the last byte of the first 64 KiB read, its LF the first
-  // of the next; then a line longer than the buffer, and a CR alone across the next end.
-  const std::string second(65536 - 4 - 2 + 1, 'a');
-  const std::string third(70000, 'b');
-  const std::string fourth(3 * 65536 - 1 - (4 + second.size() + 2 + third.size() + 1), 'c');
-  const Lines lines = readLines("0 X\n" + second + "\r\n" + third + "\n" + fourth + "\r" + "1 Y");
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0].text, "0 X");
-  EXPECT_TRUE(lines[1].text == second) << lines[1].text.size();
-  EXPECT_EQ(lines[2].text.size(), GedcomLineReader::kMaxLineLength);
-  EXPECT_TRUE(lines[3].text == fourth) << lines[3].text.size();
-  EXPECT_EQ(lines[4].text, "1 Y");
+TEST(GedcomFileText, LineEndsAcrossThePiecesLookedAt) {
+  // Line ends are looked for 64 bytes at a time: a CR LF, a CR alone and a LF alone placed
+  // on each side of the end of such a piece are each one line end.
+  for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
+    for (std::size_t length = 60; length <= 66; ++length) {
+      const std::string first(length, 'a');
+      const Lines lines = readLines(first + lineEnd + "1 B" + lineEnd + "1 C");
+      EXPECT_EQ(textsOf(lines), (std::vector<std::string>{first, "1 B", "1 C"}))
+          << length << " bytes before " << (lineEnd == "\n" ? "LF" : "CR");
+    }
+  }
 }
 
-TEST(GedcomLineReader, ReportsCutLines) {
-  const std::string longLine(GedcomLineReader::kMaxLineLength + 1, 'c');
-  const std::string longest(GedcomLineReader::kMaxLineLength, 'd');
-  const Lines lines = readLines("0 A\n" + longLine + "\n" + longest + "\n");
-  const Lines expected = {{"0 A", false},
-                          {longLine.substr(0, GedcomLineReader::kMaxLineLength), true},
-                          {longest, false}};
-  EXPECT_EQ(lines, expected);
-}
-
-// A line far longer than the buffer whose end falls at each place around the end of a
-// read, in each kind of line end: the line is cut, and the line after it comes whole.
+// A line longer than any text is cut, and the line after it comes whole, in each kind of
+// line end, with and without an end at the end of the file.
 struct LongLineCase {
   const char* name;
   std::string lineEnd;
-  int endFromReadEnd;  // where the line end begins, from the last byte of the third read
 };
 
 void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
@@ -122,60 +107,63 @@ void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
 class LongLines : public testing::TestWithParam<LongLineCase> {};
 
 TEST_P(LongLines, AreCutAndTheNextLineComesWhole) {
-  const LongLineCase& c = GetParam();
-  const std::string start = "0 HEAD\r\n";
-  const auto length = static_cast<std::size_t>(3 * 65536 - 1 + c.endFromReadEnd) - start.size();
-  for (const std::string& last : {std::string("1 NEXT"), std::string("1 NEXT") + c.lineEnd}) {
-    const Lines lines = readLines(start + std::string(length, 'x') + c.lineEnd + last);
-    const Lines expected = {{"0 HEAD", false},
-                            {std::string(GedcomLineReader::kMaxLineLength, 'x'), true},
-                            {"1 NEXT", false}};
-    EXPECT_EQ(lines, expected);
+  const std::string& lineEnd = GetParam().lineEnd;
+  const std::string longest(GedcomFileText::kMaxLineLength, 'd');
+  for (const std::size_t length : {GedcomFileText::kMaxLineLength + 1, std::size_t{200000}}) {
+    for (const std::string& last : {std::string("1 NEXT"), "1 NEXT" + lineEnd}) {
+      const Lines lines = readLines("0 HEAD" + lineEnd + std::string(length, 'x') + lineEnd +
+                                    longest + lineEnd + last);
+      const Lines expected = {{"0 HEAD", false},
+                              {std::string(GedcomFileText::kMaxLineLength, 'x'), true},
+                              {longest, false},
+                              {"1 NEXT", false}};
+      EXPECT_EQ(lines, expected) << length;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, LongLines,
-    testing::Values(LongLineCase{"CrLfBeforeReadEnd", "\r\n", -2},
-                    LongLineCase{"CrLfAcrossReadEnd", "\r\n", 0},
-                    LongLineCase{"CrLfAfterReadEnd", "\r\n", 1},
-                    LongLineCase{"CrLastOfRead", "\r", 0}, LongLineCase{"CrFirstOfRead", "\r", 1},
-                    LongLineCase{"LfLastOfRead", "\n", 0}, LongLineCase{"LfFirstOfRead", "\n", 1}),
-    [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, LongLines,
+                         testing::Values(LongLineCase{"CrLf", "\r\n"}, LongLineCase{"Cr", "\r"},
+                                         LongLineCase{"Lf", "\n"}),
+                         [](const testing::TestParamInfo<LongLineCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
-TEST(GedcomLineReader, PassesOverAByteOrderMark) {
-  File file = fileOf(
+TEST(GedcomFileText, PassesOverAByteOrderMark) {
+  const GedcomFileText text = textOf(
       "\xEF\xBB\xBF"
       "0 HEAD\n0 TRLR\n");
-  GedcomLineReader reader(file.get());
-  ASSERT_TRUE(reader.rewind());
-  std::string_view lines;
-  ASSERT_TRUE(reader.nextLines(lines));
-  EXPECT_EQ(lines, "0 HEAD\n0 TRLR\n");
-  EXPECT_TRUE(reader.hadByteOrderMark());
-  EXPECT_EQ(readLines("\xEF\xBB"
-                      "0 HEAD\n")[0]
-                .text,
+  EXPECT_EQ(text.lines(), "0 HEAD\n0 TRLR\n");
+  EXPECT_TRUE(text.hadByteOrderMark());
+  const GedcomFileText halfMark = textOf(
+      "\xEF\xBB"
+      "0 HEAD");
+  EXPECT_EQ(halfMark.lines(),
             "\xEF\xBB"
-            "0 HEAD");  // not a whole mark
+            "0 HEAD\n");
+  EXPECT_FALSE(halfMark.hadByteOrderMark());
 }
 
-// Lines of the reader, for finding the lines that may be of level 0.
+TEST(GedcomFileText, ReadsFromTheStartWhereverTheFileStands) {
+  File file = fileOf("0 HEAD\r\n0 TRLR\r\n");
+  std::fseek(file.get(), 5, SEEK_SET);
+  const std::optional<GedcomFileText> text = GedcomFileText::read(file.get());
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->lines(), "0 HEAD\r\n0 TRLR\r\n");
+}
+
+// Lines of the file, for finding the lines that may be of level 0.
 std::vector<std::string> zeroOrBlankLines(const std::string& bytes) {
-  File file = fileOf(bytes);
-  GedcomLineReader reader(file.get());
-  EXPECT_TRUE(reader.rewind());
+  const GedcomFileText text = textOf(bytes);
+  const std::string_view lines = text.lines();
   std::vector<std::string> found;
-  std::string_view lines;
-  while (reader.nextLines(lines)) {
-    const char* const end = lines.data() + lines.size();
-    for (const char* p = lines.data(); p != end;) {
-      p = findLineStartingWithZeroOrBlank(p, end);
-      if (p == end) break;
-      const LineAt line = lineAt(p, end);
-      found.emplace_back(line.text);
-      p = line.next;
-    }
+  const char* const end = lines.data() + lines.size();
+  for (const char* p = lines.data(); p != end;) {
+    p = findLineStartingWithZeroOrBlank(p, end);
+    if (p == end) break;
+    const LineAt line = lineAt(p, end);
+    found.emplace_back(line.text);
+    p = line.next;
   }
   return found;
 }

@@ -1,0 +1,79 @@
+#include "core/gedcom/WorkerPool.h"
+
+namespace kinvela {
+
+std::size_t WorkerPool::threadsFor(std::size_t wanted) {
+  constexpr std::size_t kMostCores = 16;
+  const std::size_t cores =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostCores);
+  return std::min(cores - 1, wanted);
+}
+
+WorkerPool::WorkerPool(std::size_t threads) : threadCount_(threads) {
+  if (threads > 0) starter_ = std::jthread([this, threads] { startThreads(threads); });
+}
+
+WorkerPool::~WorkerPool() {
+  stopping_ = true;
+  ++jobsPosted_;
+  jobsPosted_.notify_all();
+  if (starter_.joinable()) starter_.join();
+  threads_.clear();  // joins them
+}
+
+// The starter starts the others and then works beside them.
+void WorkerPool::startThreads(std::size_t threads) {
+  threads_.reserve(threads - 1);
+  for (std::size_t i = 1; i < threads && !stopping_; ++i) {
+    threads_.emplace_back([this] { work(); });
+  }
+  work();
+}
+
+// A thread takes part in each job posted, without a lock: a job is retired only once no
+// thread that saw it counts itself busy.
+void WorkerPool::work() {
+  std::uint32_t seen = 0;
+  for (;;) {
+    jobsPosted_.wait(seen);
+    seen = jobsPosted_.load();
+    if (stopping_) return;
+    ++busy_;
+    if (Job* job = job_.load()) {
+      for (std::size_t i; (i = job->next.fetch_add(1)) < job->count;) job->run(i);
+    }
+    if (--busy_ == 0) busy_.notify_all();
+  }
+}
+
+void WorkerPool::post(Job& job) {
+  job_ = &job;
+  ++jobsPosted_;
+  jobsPosted_.notify_all();
+}
+
+void WorkerPool::pieceMade(Job& job) {
+  if (job.made.fetch_add(1) + 1 == job.count) {
+    std::lock_guard lock(doneMutex_);
+    done_.notify_all();
+  }
+}
+
+void WorkerPool::waitForAll(Job& job, const std::function<void()>& tick) {
+  std::unique_lock lock(doneMutex_);
+  while (!done_.wait_for(lock, kTick, [&] { return job.made.load() == job.count; })) {
+    lock.unlock();
+    tick();
+    lock.lock();
+  }
+}
+
+// No thread takes up the job from now on, and none works on it any more; with stop, the
+// threads stop after the pieces they are making.
+void WorkerPool::retire(Job& job, bool stop) {
+  if (stop) job.next = job.count;
+  job_ = nullptr;
+  for (int busy; (busy = busy_.load()) != 0;) busy_.wait(busy);
+}
+
+}  // namespace kinvela

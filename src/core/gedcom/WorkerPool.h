@@ -1,0 +1,156 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace kinvela {
+
+// Threads that make the pieces of one long task side by side: the parts of a file read
+// or written. Starting a thread takes long, so they are started once per task, by a
+// thread of their own while the caller goes on, and serve every step of it.
+//
+// make(i) must touch nothing another piece or the caller uses meanwhile. With no threads
+// everything runs in turn on the caller's. An exception of make (or take) is thrown again
+// once no thread works on the pieces any more.
+class WorkerPool {
+ public:
+  // One thread for each core beside the caller's, at most wanted.
+  static std::size_t threadsFor(std::size_t wanted);
+
+  explicit WorkerPool(std::size_t threads);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  std::size_t threads() const { return threadCount_; }
+
+  // Makes count pieces and hands each to take on the calling thread, in order, as soon as
+  // it and those before it are made, so taking (writing a file, say) overlaps making.
+  template <class Make, class Take>
+  void makeInOrder(std::size_t count, Make make, Take take);
+
+  // Makes count pieces and gives them in order. The caller sleeps meanwhile, but calls
+  // tick(made) every kTick with the number of pieces made one after another from the first.
+  template <class Make, class Tick>
+  auto makeAll(std::size_t count, Make make, Tick tick) -> std::vector<decltype(make(0))>;
+
+  static constexpr std::chrono::milliseconds kTick{50};
+
+ private:
+  struct Job {
+    std::size_t count;
+    std::function<void(std::size_t)> run;
+    std::atomic<std::size_t> next{0};  // the first piece no thread has taken up
+    std::atomic<std::size_t> made{0};
+  };
+  // What the threads make of a job: a piece, or why not.
+  template <class Piece>
+  struct Slot {
+    std::optional<Piece> piece;
+    std::exception_ptr error;
+    std::atomic<bool> made{false};
+  };
+
+  template <class Piece, class Make>
+  std::function<void(std::size_t)> maker(std::vector<Slot<Piece>>& slots, Job& job, Make& make);
+
+  void startThreads(std::size_t threads);
+  void work();
+  void post(Job& job);
+  void pieceMade(Job& job);
+  void waitForAll(Job& job, const std::function<void()>& tick);
+  void retire(Job& job, bool stop);
+
+  std::atomic<Job*> job_{nullptr};
+  std::atomic<std::uint32_t> jobsPosted_{0};
+  std::atomic<int> busy_{0};  // threads working on the job
+  std::atomic<bool> stopping_{false};
+  std::mutex doneMutex_;
+  std::condition_variable done_;  // the last piece of a job is made
+  std::size_t threadCount_;
+  std::vector<std::jthread> threads_;  // only the starter touches this
+  std::jthread starter_;
+};
+
+template <class Piece, class Make>
+std::function<void(std::size_t)> WorkerPool::maker(std::vector<Slot<Piece>>& slots, Job& job,
+                                                   Make& make) {
+  return [&slots, &job, &make, this](std::size_t i) {
+    Slot<Piece>& slot = slots[i];
+    try {
+      slot.piece.emplace(make(i));
+    } catch (...) {
+      slot.error = std::current_exception();
+    }
+    slot.made.store(true, std::memory_order_release);
+    slot.made.notify_one();
+    pieceMade(job);
+  };
+}
+
+template <class Make, class Take>
+void WorkerPool::makeInOrder(std::size_t count, Make make, Take take) {
+  if (threadCount_ == 0) {
+    for (std::size_t i = 0; i < count; ++i) take(i, make(i));
+    return;
+  }
+  using Piece = decltype(make(std::size_t{}));
+  std::vector<Slot<Piece>> slots(count);
+  Job job{count, {}};
+  job.run = maker(slots, job, make);
+  post(job);
+  std::exception_ptr error;
+  for (std::size_t i = 0; i < count && !error; ++i) {
+    Slot<Piece>& slot = slots[i];
+    slot.made.wait(false, std::memory_order_acquire);
+    error = slot.error;
+    if (error) break;
+    try {
+      take(i, std::move(*slot.piece));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    slot.piece.reset();
+  }
+  retire(job, error != nullptr);
+  if (error) std::rethrow_exception(error);
+}
+
+template <class Make, class Tick>
+auto WorkerPool::makeAll(std::size_t count, Make make, Tick tick)
+    -> std::vector<decltype(make(0))> {
+  using Piece = decltype(make(std::size_t{}));
+  std::vector<Piece> pieces;
+  pieces.reserve(count);
+  if (threadCount_ == 0) {
+    for (std::size_t i = 0; i < count; ++i) pieces.push_back(make(i));
+    return pieces;
+  }
+  std::vector<Slot<Piece>> slots(count);
+  Job job{count, {}};
+  job.run = maker(slots, job, make);
+  post(job);
+  std::size_t inOrder = 0;
+  waitForAll(job, [&] {
+    while (inOrder < count && slots[inOrder].made.load(std::memory_order_acquire)) ++inOrder;
+    tick(inOrder);
+  });
+  retire(job, false);
+  for (Slot<Piece>& slot : slots) {
+    if (slot.error) std::rethrow_exception(slot.error);
+    pieces.push_back(std::move(*slot.piece));
+  }
+  return pieces;
+}
+
+}  // namespace kinvela
