@@ -70,7 +70,8 @@ class RecordList {
   // with one append after another.
   bool appendAll(RecordList&& other) {
     if (count() + other.count() > kMaxCount) return false;
-    for (int i = 0; i < other.count(); ++i) makeRoom();
+    const int total = count() + other.count();
+    while (capacity_ < total) capacity_ = std::min(kMaxCount, capacity_ + std::max(delta_, 1));
     entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
     if (!other.blocks_.empty()) {
       blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),

@@ -670,7 +670,7 @@ std::size_t partsFor(std::size_t bytes, std::size_t most) {
 
 // Pass 1 over the whole file, in parts side by side; the starts in file order.
 std::vector<RecordStart> recordStartsOf(std::string_view lines, WorkerPool& pool) {
-  const std::size_t parts = partsFor(lines.size(), std::max<std::size_t>(pool.threads(), 1));
+  const std::size_t parts = partsFor(lines.size(), 4 * std::max<std::size_t>(pool.threads(), 1));
   const std::vector<std::vector<RecordStart>> found = pool.makeAll(
       parts,
       [&](std::size_t i) {
@@ -756,16 +756,17 @@ void putRecords(List& records, List& into, bool replace) {
 
 // The file, read whole, goes into fresh persons and families; the database is changed only
 // once they are made.
-ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& database,
-                            const Profile& profile, const ImportOptions& options,
-                            const ImportProgress& progress) {
+ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileIsAtPath,
+                            Database& database, const Profile& profile,
+                            const ImportOptions& options, const ImportProgress& progress) {
   char start[128];
   if (std::fseek(file, 0, SEEK_SET) != 0) return failed(ImportFailure::Kind::cannotRead);
   const std::size_t got = std::fread(start, 1, sizeof start, file);
   if (!looksLikeGedcom(std::string_view(start, got))) return failed(ImportFailure::Kind::notGedcom);
   // The threads start while the file is read.
   WorkerPool pool(WorkerPool::threadsFor(fileSize(file) / kLeastPartBytes));
-  const std::optional<GedcomFileText> text = GedcomFileText::read(file);
+  const std::optional<GedcomFileText> text =
+      fileIsAtPath ? GedcomFileText::read(file, path, pool) : GedcomFileText::read(file);
   if (!text) return failed(ImportFailure::Kind::cannotRead);
   const std::string_view lines = text->lines();
 
@@ -878,7 +879,7 @@ std::string importedDatabaseName(const std::string& path) {
 ImportOutcome importGedcom(std::FILE* file, const std::string& path, Database& database,
                            const Profile& profile, const ImportOptions& options,
                            const ImportProgress& progress) {
-  return readAndImport(file, path, database, profile, options, progress);
+  return readAndImport(file, path, false, database, profile, options, progress);
 }
 
 ImportOutcome importGedcom(const std::string& path, Database& database, const Profile& profile,
@@ -887,7 +888,7 @@ ImportOutcome importGedcom(const std::string& path, Database& database, const Pr
   if (std::filesystem::is_directory(path, ec)) return failed(ImportFailure::Kind::cannotOpen);
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return failed(ImportFailure::Kind::cannotOpen);
-  return readAndImport(file.get(), path, database, profile, options, progress);
+  return readAndImport(file.get(), path, true, database, profile, options, progress);
 }
 
 }  // namespace kinvela

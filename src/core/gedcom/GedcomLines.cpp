@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 
 namespace kinvela {
 
@@ -53,30 +54,87 @@ bool isZeroOrBlank(char c) { return c == '0' || isSpace(c); }
 
 }  // namespace
 
-std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {
+namespace {
+
+// The size of an open file, which is then at its start; nullopt when it cannot be told.
+std::optional<std::size_t> measure(std::FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
   const long measured = std::ftell(file);
   if (measured < 0 || std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
-  // One byte more than measured, so the usual file is seen to end in the first read; the
-  // buffer has room behind it for a LF and the padding.
-  std::size_t room = static_cast<std::size_t>(measured) + 1;
-  auto bytes = std::make_unique_for_overwrite<char[]>(room + 1 + kPadding);
+  return static_cast<std::size_t>(measured);
+}
+
+// Room for size bytes, the LF a last line may be given and the padding.
+std::unique_ptr<char[]> roomFor(std::size_t size) {
+  return std::make_unique_for_overwrite<char[]>(size + 1 + GedcomFileText::kPadding);
+}
+
+// Whether the part [from, from + size) of the file at path came into to.
+bool readPart(const std::filesystem::path& path, std::size_t from, std::size_t size, char* to) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const bool read = std::fseek(file, static_cast<long>(from), SEEK_SET) == 0 &&
+                    std::fread(to, 1, size, file) == size;
+  std::fclose(file);
+  return read;
+}
+
+}  // namespace
+
+std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {
+  const std::optional<std::size_t> measured = measure(file);
+  if (!measured) return std::nullopt;
+  // One byte more than measured, so the usual file is seen to end in the first read.
+  std::size_t room = *measured + 1;
+  auto bytes = roomFor(room);
   std::size_t size = 0;
   for (;;) {
     size += std::fread(bytes.get() + size, 1, room - size, file);
     if (std::ferror(file)) return std::nullopt;
     if (size < room) break;
     // The file grew since it was measured.
-    auto more = std::make_unique_for_overwrite<char[]>(2 * room + 1 + kPadding);
+    auto more = roomFor(2 * room);
     std::memcpy(more.get(), bytes.get(), size);
     bytes = std::move(more);
     room *= 2;
   }
-  const std::size_t start =
-      std::string_view(bytes.get(), size).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  if (size > start && !isLineEnd(bytes[size - 1])) bytes[size++] = '\n';
-  std::memset(bytes.get() + size, 0, kPadding);
-  return GedcomFileText(std::move(bytes), start, size);
+  return GedcomFileText(std::move(bytes), size);
+}
+
+std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file,
+                                                   const std::filesystem::path& path,
+                                                   WorkerPool& pool) {
+  constexpr std::size_t kLeastPart = 128 * 1024;
+  const std::optional<std::size_t> measured = measure(file);
+  std::error_code ec;
+  if (!measured || pool.threads() == 0 || *measured < 2 * kLeastPart ||
+      !std::filesystem::is_regular_file(path, ec)) {
+    return read(file);
+  }
+  const std::size_t size = *measured;
+  auto bytes = roomFor(size);
+  const std::size_t parts = std::min(size / kLeastPart, 4 * pool.threads());
+  const std::vector<bool> done = pool.makeAll(
+      parts,
+      [&](std::size_t i) {
+        const std::size_t from = size * i / parts;
+        return readPart(path, from, size * (i + 1) / parts - from, bytes.get() + from);
+      },
+      [](std::size_t) {});
+  // A part that could not be read, or a file that changed its size meanwhile, is read
+  // again in turn through the file that is open.
+  const bool sameSize = measure(file) == size;
+  if (!sameSize || std::find(done.begin(), done.end(), false) != done.end()) return read(file);
+  return GedcomFileText(std::move(bytes), size);
+}
+
+// Passes over a byte-order mark, gives the last line a LF and clears the padding.
+GedcomFileText::GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t size)
+    : bytes_(std::move(bytes)), size_(size) {
+  start_ =
+      std::string_view(bytes_.get(), size_).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  if (size_ > start_ && !isLineEnd(bytes_[size_ - 1])) bytes_[size_++] = '\n';
+  std::memset(bytes_.get() + size_, 0, kPadding);
 }
 
 const char* findLineStartingWithZeroOrBlank(const char* from, const char* end) {

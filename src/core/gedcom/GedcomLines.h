@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/gedcom/GedcomTags.h"
+#include "core/gedcom/WorkerPool.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,6 +36,10 @@ class GedcomFileText {
   // The file from its start; nullopt when it cannot be read to its end. file stays open
   // and owned by the caller.
   static std::optional<GedcomFileText> read(std::FILE* file);
+  // The same for a file also found at path: a large one is read in parts side by side on
+  // pool, each through a file of its own.
+  static std::optional<GedcomFileText> read(std::FILE* file, const std::filesystem::path& path,
+                                            WorkerPool& pool);
 
   // The lines of the file, each with its line end; the last line is given a LF when it
   // has none.
@@ -41,12 +47,12 @@ class GedcomFileText {
   bool hadByteOrderMark() const { return start_ != 0; }
 
  private:
-  GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t start, std::size_t size)
-      : bytes_(std::move(bytes)), start_(start), size_(size) {}
+  // The file's size bytes, with room behind them for a LF and the padding.
+  GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t size);
 
   std::unique_ptr<char[]> bytes_;
-  std::size_t start_;  // after the byte-order mark
   std::size_t size_;
+  std::size_t start_ = 0;  // after the byte-order mark
 };
 
 // Finding one of two bytes several bytes at a time.

@@ -19,9 +19,9 @@ namespace kinvela {
 // or written. Starting a thread takes long, so they are started once per task, by a
 // thread of their own while the caller goes on, and serve every step of it.
 //
-// make(i) must touch nothing another piece or the caller uses meanwhile. With no threads
-// everything runs in turn on the caller's. An exception of make (or take) is thrown again
-// once no thread works on the pieces any more.
+// make(i) must touch nothing another piece or the caller uses meanwhile. With no threads,
+// or a single piece, everything runs in turn on the caller's. An exception of make (or take) is
+// thrown again once no thread works on the pieces any more.
 class WorkerPool {
  public:
   // One thread for each core beside the caller's, at most wanted.
@@ -100,7 +100,7 @@ std::function<void(std::size_t)> WorkerPool::maker(std::vector<Slot<Piece>>& slo
 
 template <class Make, class Take>
 void WorkerPool::makeInOrder(std::size_t count, Make make, Take take) {
-  if (threadCount_ == 0) {
+  if (threadCount_ == 0 || count == 1) {
     for (std::size_t i = 0; i < count; ++i) take(i, make(i));
     return;
   }
@@ -132,7 +132,7 @@ auto WorkerPool::makeAll(std::size_t count, Make make, Tick tick)
   using Piece = decltype(make(std::size_t{}));
   std::vector<Piece> pieces;
   pieces.reserve(count);
-  if (threadCount_ == 0) {
+  if (threadCount_ == 0 || count == 1) {
     for (std::size_t i = 0; i < count; ++i) pieces.push_back(make(i));
     return pieces;
   }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -446,6 +449,410 @@ TEST_F(GedcomImport, ALineLongerThanATextIsListedNotCut) {
   const std::string shorter(1000, 's');
   run({"0 @I1@ INDI", "1 NOTE " + shorter, "0 TRLR"});
   EXPECT_EQ(person(1).textSlot(Person::kNotesSlot), shorter);
+}
+
+// A level-0 line leaves no context behind, and a line that skips a level has no parent, so
+// neither lends its value to a field of the lines before it.
+enum class Field {
+  i1BirthDate,
+  i1BirthSource,
+  i1DeathSource,
+  i1Address,
+  i1Occupation,
+  i2BirthDate,
+  f1MarriageDate,
+  f1MarriageSource,
+  f2MarriageDate,
+  f2DivorceDate,
+};
+
+std::string fieldOf(const Database& db, Field field) {
+  const Person* i1 = db.persons.personByNumber(1);
+  const Person* i2 = db.persons.personByNumber(2);
+  const Family* f1 = db.families.familyByNumber(1);
+  const Family* f2 = db.families.familyByNumber(2);
+  switch (field) {
+    case Field::i1BirthDate:
+      return i1 ? std::string(i1->event(Person::kBirth)->date()) : "(no I1)";
+    case Field::i1BirthSource:
+      return i1 ? std::string(i1->event(Person::kBirth)->source()) : "(no I1)";
+    case Field::i1DeathSource:
+      return i1 ? std::string(i1->event(Person::kDeath)->source()) : "(no I1)";
+    case Field::i1Address:
+      return i1 ? std::string(i1->textSlot(Person::kAddressSlot)) : "(no I1)";
+    case Field::i1Occupation:
+      return i1 ? std::string(i1->textSlot(Person::kOccupationSlot)) : "(no I1)";
+    case Field::i2BirthDate:
+      return i2 ? std::string(i2->event(Person::kBirth)->date()) : "(no I2)";
+    case Field::f1MarriageDate:
+      return f1 ? std::string(f1->marriageDate()) : "(no F1)";
+    case Field::f1MarriageSource:
+      return f1 ? std::string(f1->marriageSource()) : "(no F1)";
+    case Field::f2MarriageDate:
+      return f2 ? std::string(f2->marriageDate()) : "(no F2)";
+    case Field::f2DivorceDate:
+      return f2 ? std::string(f2->divorceDate()) : "(no F2)";
+  }
+  return {};
+}
+
+struct ContextCase {
+  const char* name;
+  Lines lines;
+  std::vector<std::pair<Field, std::string>> fields;
+  Lines notHandled;
+};
+
+TEST_F(GedcomImport, ALineTakesNothingFromTheRecordBeforeNorFromALevelItSkips) {
+  const std::vector<ContextCase> cases = {
+      {"event date right after the next INDI line",
+       {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "0 @I2@ INDI", "2 DATE 1900", "2 PLAC Ribe"},
+       {{Field::i1BirthDate, "1850"}, {Field::i2BirthDate, ""}},
+       {"2 DATE 1900", "2 PLAC Ribe"}},
+      {"marriage date right after the next FAM line",
+       {"0 @F1@ FAM", "1 MARR", "2 DATE 1875", "0 @F2@ FAM", "2 DATE 1880"},
+       {{Field::f1MarriageDate, "1875"}, {Field::f2MarriageDate, ""}, {Field::f2DivorceDate, ""}},
+       {"2 DATE 1880"}},
+      {"a person's event date after a FAM line",
+       {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "0 @F1@ FAM", "2 DATE 1877", "0 @I2@ INDI",
+        "1 BIRT", "2 DATE 1901"},
+       {{Field::i1BirthDate, "1850"}, {Field::f1MarriageDate, ""}, {Field::i2BirthDate, "1901"}},
+       {"2 DATE 1877"}},
+      {"a divorce date after an INDI line and a record of another kind",
+       {"0 @F1@ FAM", "1 DIV", "0 @S1@ SOUR", "0 @F2@ FAM", "2 DATE 1890", "0 @I1@ INDI",
+        "2 DATE 1891"},
+       {{Field::f2DivorceDate, ""}, {Field::i1BirthDate, ""}},
+       {"0 @S1@ SOUR", "2 DATE 1890", "2 DATE 1891"}},
+      {"a continuation that skips the levels of an address",
+       {"0 @I1@ INDI", "1 RESI", "2 X", "3 ADDR a", "1 BIRT", "4 CONT b"},
+       {{Field::i1Address, "a"}},
+       {"1 RESI", "2 X", "4 CONT b"}},
+      {"a continuation under a line of level 1 that skips the address at level 2",
+       {"0 @I1@ INDI", "1 RESI", "2 ADDR Home", "1 OCCU Farmer", "3 CONT lost"},
+       {{Field::i1Address, "Home"}, {Field::i1Occupation, "Farmer"}},
+       {"1 RESI", "3 CONT lost"}},
+      {"an address continued at the level right below it",
+       {"0 @I1@ INDI", "1 RESI", "2 ADDR a", "3 CONT b"},
+       {{Field::i1Address, "a\r\nb"}},
+       {"1 RESI"}},
+      {"a source continuation that skips the source of the event before",
+       {"0 @I1@ INDI", "1 BIRT", "2 SOUR Book", "1 DEAT", "3 CONT p. 9"},
+       {{Field::i1BirthSource, "Book"}, {Field::i1DeathSource, ""}},
+       {"3 CONT p. 9"}},
+      {"a marriage source continuation that skips the source of the marriage before",
+       {"0 @F1@ FAM", "1 MARR", "2 SOUR Book", "1 MARR", "3 CONT p. 2"},
+       {{Field::f1MarriageSource, "Book"}},
+       {"3 CONT p. 2"}},
+  };
+  for (const ContextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = kHead;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    const ImportOutcome outcome = importText(text + "0 TRLR\r\n", db, profile);
+    ASSERT_FALSE(outcome.failure.has_value());
+    for (const auto& [field, expected] : c.fields) {
+      EXPECT_EQ(fieldOf(db, field), expected) << "field " << static_cast<int>(field);
+    }
+    EXPECT_EQ(outcome.result.notHandled, c.notHandled);
+    EXPECT_EQ(outcome.result.linesNotHandled, static_cast<int>(c.notHandled.size()));
+  }
+}
+
+// What a person or family of the large file must come to; links as numbers in the file.
+struct LargePerson {
+  std::string name;
+  bool male = false;
+  std::string birthDate, birthPlace, occupation, notes;
+  int parentFamily = 0;
+  std::vector<int> marriages;
+  bool operator==(const LargePerson&) const = default;
+};
+
+void PrintTo(const LargePerson& p, std::ostream* os) {
+  *os << "{" << p.name << (p.male ? ", M, " : ", F, ") << p.birthDate << ", " << p.birthPlace
+      << ", " << p.occupation << ", " << p.notes << ", FAMC " << p.parentFamily << ", FAMS";
+  for (int f : p.marriages) *os << " " << f;
+  *os << "}";
+}
+
+struct LargeFamily {
+  int husband = 0;
+  int wife = 0;
+  std::vector<int> children;
+  std::string marriageDate;
+  bool operator==(const LargeFamily&) const = default;
+};
+
+void PrintTo(const LargeFamily& f, std::ostream* os) {
+  *os << "{HUSB " << f.husband << ", WIFE " << f.wife << ", CHIL";
+  for (int c : f.children) *os << " " << c;
+  *os << ", " << f.marriageDate << "}";
+}
+
+// A UTF-8 file of thousands of persons and families, well over a megabyte, so it is taken
+// in parts side by side wherever there are cores for it. Families sit between the persons
+// and name persons at the other end of the file; lines this program does not take, a
+// submitter at each end and a character Windows-1252 lacks are spread through it.
+struct LargeFile {
+  static constexpr int kPersons = 6000;
+  static constexpr int kFamilies = kPersons / 2;
+  static constexpr int kLateSubmitterBefore = 5900;
+  static constexpr int kUnrepresentablePerson = 5990;
+
+  std::string text;
+  std::vector<LargePerson> persons;   // person k at k - 1
+  std::vector<LargeFamily> families;  // family f at f - 1
+  Lines notHandled;                   // in Windows-1252
+
+  LargeFile() : persons(kPersons), families(kFamilies) {
+    for (int f = 1; f <= kFamilies; ++f) {
+      LargeFamily& family = families[f - 1];
+      family.husband = kPersons + 1 - f;  // family 1 near the start, its husband at the end
+      family.wife = kFamilies + 1 - f;    // the last family, its wife at the start
+      const int child = (f + kFamilies / 2 - 1) % kFamilies + 1;
+      family.children = {child, child + kFamilies};
+      family.marriageDate = std::to_string(f % 28 + 1) + " JUN " + std::to_string(1820 + f % 100);
+      persons[family.husband - 1].marriages.push_back(f);
+      persons[family.wife - 1].marriages.push_back(f);
+      for (int c : family.children) persons[c - 1].parentFamily = f;
+    }
+    line("0 HEAD");
+    line("1 SOUR KINVEL");
+    line("1 CHAR UTF-8");
+    line("0 @U1@ SUBM");
+    line("1 NAME Early Sender");
+    for (int k = 1; k <= kPersons; ++k) {
+      if (k == kLateSubmitterBefore) {
+        line("0 @U2@ SUBM");
+        line("1 NAME Late S\xC3\xB8nder");
+      }
+      if (k % 1000 == 500) {
+        unknown("0 @N" + std::to_string(k) + "@ NOTE A shared note");
+        unknown("1 CONT more of it");
+      }
+      writePerson(k);
+      if (k % 2 == 0) writeFamily(k / 2);
+    }
+    line("0 TRLR");
+  }
+
+ private:
+  void line(const std::string& content) { text += content + "\r\n"; }
+  // A line not taken, listed as it reads in Windows-1252.
+  void unknown(const std::string& utf8, const std::string& listed = {}) {
+    line(utf8);
+    notHandled.push_back(listed.empty() ? utf8 : listed);
+  }
+
+  void writePerson(int k) {
+    LargePerson& p = persons[k - 1];
+    const std::string n = std::to_string(k);
+    line("0 @I" + n + "@ INDI");
+    if (k == kUnrepresentablePerson) {
+      line("1 NAME Anton\xC3\xADn /Dvo\xC5\x99\xC3\xA1k/");
+      p.name = "Anton\xEDn Dvo?\xE1k";
+    } else if (k % 500 == 0) {
+      line("1 NAME S\xC3\xB8ren /Kj\xC3\xA6r" + n + "/");
+      p.name = "S\xF8ren Kj\xE6r" + n;
+    } else {
+      line("1 NAME Given" + n + " /Surname" + std::to_string(k % 97) + "/");
+      p.name = "Given" + n + " Surname" + std::to_string(k % 97);
+    }
+    p.male = k > kFamilies;
+    line(p.male ? "1 SEX M" : "1 SEX F");
+    p.birthDate = std::to_string(k % 28 + 1) + " MAR " + std::to_string(1800 + k % 150);
+    p.birthPlace = "Town" + std::to_string(k % 50);
+    line("1 BIRT");
+    line("2 DATE " + p.birthDate);
+    line("2 PLAC " + p.birthPlace);
+    if (k % 3 == 0) {
+      p.occupation = "Smith " + n;
+      line("1 OCCU " + p.occupation);
+    }
+    const std::string note = "Note of " + n + " " + std::string(60, 'x');
+    line("1 NOTE " + note);
+    line("2 CONT line two of " + n);
+    p.notes = note + "\r\nline two of " + n;
+    if (k % 250 == 7) unknown("1 _UID " + n);
+    if (k % 777 == 1) unknown("1 _NICK S\xC3\xB8s " + n, "1 _NICK S\xF8s " + n);
+    for (int f : p.marriages) line("1 FAMS @F" + std::to_string(f) + "@");
+    line("1 FAMC @F" + std::to_string(p.parentFamily) + "@");
+  }
+
+  void writeFamily(int f) {
+    const LargeFamily& family = families[f - 1];
+    line("0 @F" + std::to_string(f) + "@ FAM");
+    line("1 HUSB @I" + std::to_string(family.husband) + "@");
+    line("1 WIFE @I" + std::to_string(family.wife) + "@");
+    for (int c : family.children) line("1 CHIL @I" + std::to_string(c) + "@");
+    if (f % 400 == 3) unknown("1 _STAT unknown " + std::to_string(f));
+    line("1 MARR");
+    line("2 DATE " + family.marriageDate);
+  }
+};
+
+const LargeFile& largeFile() {
+  static const LargeFile file;
+  return file;
+}
+
+LargePerson largePerson(const Person& p) {
+  LargePerson got{p.name(),
+                  p.isMale(),
+                  std::string(p.event(Person::kBirth)->date()),
+                  std::string(p.event(Person::kBirth)->place()),
+                  std::string(p.textSlot(Person::kOccupationSlot)),
+                  std::string(p.textSlot(Person::kNotesSlot)),
+                  p.parentFamily(),
+                  {}};
+  for (int i = 1; i <= p.marriageCount(); ++i) got.marriages.push_back(p.marriage(i));
+  return got;
+}
+
+LargeFamily largeFamily(const Family& f) {
+  LargeFamily got{f.husband(), f.wife(), {}, std::string(f.marriageDate())};
+  for (int i = 1; i <= f.childCount(); ++i) got.children.push_back(f.child(i));
+  return got;
+}
+
+// The capacity a list of records entries and the given shape comes to when count records
+// are appended to it one after another.
+template <class List>
+int capacityAfterAppending(int records, int capacity, int delta, int count) {
+  List list;
+  for (int i = 0; i < records; ++i) list.appendNew();
+  list.setShape(capacity, delta);
+  for (int i = 0; i < count; ++i) list.appendNew();
+  return list.capacity();
+}
+
+struct LargeImportCase {
+  const char* name;
+  bool createNew;
+  int personsBefore;  // in the database, kept when the file is added
+  int familiesBefore;
+};
+
+TEST_F(GedcomImport, AFileTakenInPartsArrivesWholeAndInOrder) {
+  const LargeFile& file = largeFile();
+  ASSERT_GT(file.text.size(), std::size_t{1} << 20);
+  const std::vector<LargeImportCase> cases = {{"as a new database", true, 4, 2},
+                                              {"added to the database", false, 7, 3}};
+  for (const LargeImportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    db = Database();
+    for (int k = 1; k <= c.personsBefore; ++k) {
+      db.persons.addPerson()->setTextSlot(Person::kNameSlot, "Kept " + std::to_string(k));
+    }
+    for (int f = 1; f <= c.familiesBefore; ++f) db.families.addFamily();
+    const int personCapacity = db.persons.capacity();
+    const int familyCapacity = db.families.capacity();
+    const int personBase = c.createNew ? 0 : c.personsBefore;
+    const int familyBase = c.createNew ? 0 : c.familiesBefore;
+
+    const ImportOutcome outcome = importText(file.text, db, profile, c.createNew);
+    ASSERT_FALSE(outcome.failure.has_value());
+    const ImportResult& result = outcome.result;
+    EXPECT_EQ(result.persons, LargeFile::kPersons);
+    EXPECT_EQ(result.families, LargeFile::kFamilies);
+    EXPECT_EQ(result.personsInDatabase, personBase + LargeFile::kPersons);
+    EXPECT_EQ(result.familiesInDatabase, familyBase + LargeFile::kFamilies);
+    EXPECT_EQ(result.charset, GedcomCharset::utf8);
+    EXPECT_EQ(result.sentBy, "Late S\xF8nder");
+    EXPECT_EQ(result.unrepresentable, 1);
+    EXPECT_EQ(result.notHandled, file.notHandled);
+    EXPECT_EQ(result.linesNotHandled, static_cast<int>(file.notHandled.size()));
+
+    ASSERT_EQ(db.persons.count(), personBase + LargeFile::kPersons);
+    ASSERT_EQ(db.families.count(), familyBase + LargeFile::kFamilies);
+    for (int k = 1; k <= personBase; ++k) EXPECT_EQ(person(k).name(), "Kept " + std::to_string(k));
+    int wrong = 0;
+    for (int k = 1; k <= LargeFile::kPersons && wrong < 5; ++k) {
+      LargePerson expected = file.persons[k - 1];
+      expected.parentFamily += familyBase;
+      for (int& f : expected.marriages) f += familyBase;
+      const Person& p = person(personBase + k);
+      EXPECT_EQ(p.number(), personBase + k);
+      if (largePerson(p) != expected) {
+        ++wrong;
+        EXPECT_EQ(largePerson(p), expected) << "person " << k << " of the file";
+      }
+    }
+    for (int f = 1; f <= LargeFile::kFamilies && wrong < 5; ++f) {
+      LargeFamily expected = file.families[f - 1];
+      expected.husband += personBase;
+      expected.wife += personBase;
+      for (int& child : expected.children) child += personBase;
+      const Family& got = family(familyBase + f);
+      EXPECT_EQ(got.number(), familyBase + f);
+      if (largeFamily(got) != expected) {
+        ++wrong;
+        EXPECT_EQ(largeFamily(got), expected) << "family " << f << " of the file";
+      }
+    }
+    // The lists keep the shape of the database and grow as with one record after another.
+    EXPECT_EQ(db.persons.capacity(),
+              capacityAfterAppending<PersonList>(personBase, personCapacity, db.persons.delta(),
+                                                 LargeFile::kPersons));
+    EXPECT_EQ(db.families.capacity(),
+              capacityAfterAppending<FamilyList>(familyBase, familyCapacity, db.families.delta(),
+                                                 LargeFile::kFamilies));
+  }
+}
+
+struct ProgressCase {
+  const char* name;
+  int persons;       // each about 80 bytes long
+  bool everyRecord;  // told after each record
+};
+
+// However the file is cut, the progress starts at none, never goes back and ends with all
+// records, each time on the thread that imports.
+TEST_F(GedcomImport, ProgressGoesFromNoneToAllOnTheImportingThread) {
+  const std::string filler = "1 NOTE " + std::string(60, 'n') + "\r\n";
+  const std::vector<ProgressCase> cases = {{"a few kilobytes", 50, true},
+                                           {"a hundred kilobytes", 1250, true},
+                                           {"more than a megabyte", 16000, false}};
+  for (const ProgressCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = kHead;
+    for (int k = 1; k <= c.persons; ++k) {
+      text += "0 @I" + std::to_string(k) + "@ INDI\r\n" + filler;
+      if (k % 4 == 0) text += "0 @F" + std::to_string(k / 4) + "@ FAM\r\n";
+    }
+    text += "0 TRLR\r\n";
+    const int total = c.persons + c.persons / 4;
+    if (c.everyRecord) {
+      ASSERT_LT(text.size(), 2u * 64 * 1024);
+    } else {
+      ASSERT_GT(text.size(), std::size_t{1} << 20);
+    }
+
+    std::unique_ptr<std::FILE, test::FileCloser> file(std::tmpfile());
+    std::fwrite(text.data(), 1, text.size(), file.get());
+    const std::thread::id importer = std::this_thread::get_id();
+    std::vector<std::pair<int, int>> calls;
+    int elsewhere = 0;
+    const ImportOutcome outcome =
+        importGedcom(file.get(), "X.GED", db, profile, ImportOptions{}, [&](int done, int all) {
+          if (std::this_thread::get_id() != importer) ++elsewhere;
+          calls.emplace_back(done, all);
+        });
+    ASSERT_FALSE(outcome.failure.has_value());
+    ASSERT_EQ(outcome.result.persons, c.persons);
+    EXPECT_EQ(elsewhere, 0);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), std::make_pair(0, total));
+    EXPECT_EQ(calls.back(), std::make_pair(total, total));
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].second, total) << i;
+      EXPECT_LE(calls[i - 1].first, calls[i].first) << i;
+    }
+    if (c.everyRecord) {
+      ASSERT_EQ(calls.size(), static_cast<std::size_t>(total) + 1);
+      for (int i = 0; i <= total; ++i) EXPECT_EQ(calls[i].first, i) << i;
+    }
+  }
 }
 
 }  // namespace
