@@ -448,7 +448,8 @@ void exportText(const ExportSet& set, const Profile& profile, const Today& today
     return recordsText(set.families, piece - 1 - personPieces, kFamilyBytes, profile,
                        &GedcomWriter::family, set.personMarks);
   };
-  WorkerPool pool(WorkerPool::threadsFor(pieces));
+  WorkerPool inTurn(0);
+  WorkerPool& pool = pieces > 3 ? WorkerPool::shared() : inTurn;
   pool.makeInOrder(pieces, make, [&](std::size_t, const std::string& text) { take(text); });
 }
 

@@ -668,19 +668,41 @@ std::size_t partsFor(std::size_t bytes, std::size_t most) {
   return std::clamp<std::size_t>(bytes / kLeastPartBytes, 1, most);
 }
 
+// Pass 1 on the part-th of parts parts of the lines.
+std::vector<RecordStart> recordStartsInPart(std::string_view lines, std::size_t part,
+                                            std::size_t parts) {
+  return findRecordStarts(lines, lines.size() * part / parts, lines.size() * (part + 1) / parts);
+}
+
+std::vector<RecordStart> joined(const std::vector<std::vector<RecordStart>>& found) {
+  std::vector<RecordStart> starts;
+  for (const std::vector<RecordStart>& part : found) {
+    starts.insert(starts.end(), part.begin(), part.end());
+  }
+  return starts;
+}
+
 // Pass 1 over the whole file, in parts side by side; the starts in file order.
 std::vector<RecordStart> recordStartsOf(std::string_view lines, WorkerPool& pool) {
   const std::size_t parts = partsFor(lines.size(), 4 * std::max<std::size_t>(pool.threads(), 1));
-  const std::vector<std::vector<RecordStart>> found = pool.makeAll(
-      parts,
-      [&](std::size_t i) {
-        return findRecordStarts(lines, lines.size() * i / parts, lines.size() * (i + 1) / parts);
-      },
-      [](std::size_t) {});
-  std::vector<RecordStart> starts;
-  for (const std::vector<RecordStart>& part : found)
-    starts.insert(starts.end(), part.begin(), part.end());
-  return starts;
+  return joined(pool.makeAll(
+      parts, [&](std::size_t i) { return recordStartsInPart(lines, i, parts); },
+      [](std::size_t) {}));
+}
+
+// The file read whole with its record starts. A large file at path is read in parts side
+// by side, and each part is looked through by the thread that read it.
+std::optional<std::pair<GedcomFileText, std::vector<RecordStart>>> readWithStarts(
+    std::FILE* file, const std::string* path, WorkerPool& pool) {
+  if (path) {
+    if (auto inParts = GedcomFileText::readInParts(file, *path, pool, recordStartsInPart)) {
+      return std::pair{std::move(inParts->first), joined(inParts->second)};
+    }
+  }
+  std::optional<GedcomFileText> text = GedcomFileText::read(file);
+  if (!text) return std::nullopt;
+  std::vector<RecordStart> starts = recordStartsOf(text->lines(), pool);
+  return std::pair{std::move(*text), std::move(starts)};
 }
 
 // Pass 2: the names of the INDI and FAM records, each kind counted in file order.
@@ -763,14 +785,14 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileI
   if (std::fseek(file, 0, SEEK_SET) != 0) return failed(ImportFailure::Kind::cannotRead);
   const std::size_t got = std::fread(start, 1, sizeof start, file);
   if (!looksLikeGedcom(std::string_view(start, got))) return failed(ImportFailure::Kind::notGedcom);
-  // The threads start while the file is read.
-  WorkerPool pool(WorkerPool::threadsFor(fileSize(file) / kLeastPartBytes));
-  const std::optional<GedcomFileText> text =
-      fileIsAtPath ? GedcomFileText::read(file, path, pool) : GedcomFileText::read(file);
-  if (!text) return failed(ImportFailure::Kind::cannotRead);
-  const std::string_view lines = text->lines();
-
-  const std::vector<RecordStart> starts = recordStartsOf(lines, pool);
+  // A small file is not worth the program's threads.
+  WorkerPool inTurn(0);
+  WorkerPool& pool = fileSize(file) / kLeastPartBytes >= 2 ? WorkerPool::shared() : inTurn;
+  const auto read = readWithStarts(file, fileIsAtPath ? &path : nullptr, pool);
+  if (!read) return failed(ImportFailure::Kind::cannotRead);
+  const GedcomFileText& text = read->first;
+  const std::string_view lines = text.lines();
+  const std::vector<RecordStart>& starts = read->second;
   const auto countOf = [&](GedcomTag tag) {
     return static_cast<int>(std::count_if(starts.begin(), starts.end(),
                                           [tag](const RecordStart& s) { return s.tag == tag; }));
@@ -804,7 +826,7 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileI
   // A byte-order mark leaves no doubt, whatever the header says. The whole file is in
   // the set its header names, also the header lines before CHAR.
   const GedcomCharset charset =
-      text->hadByteOrderMark() ? GedcomCharset::utf8 : headerCharset(lines, starts);
+      text.hadByteOrderMark() ? GedcomCharset::utf8 : headerCharset(lines, starts);
   result.charset = charset;
   const RecordFiller::Tables tables{personIds, familyIds, personBase, familyBase, total};
   // A few parts for each thread, so one that takes longer holds up little.

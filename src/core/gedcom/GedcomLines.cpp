@@ -54,10 +54,8 @@ bool isZeroOrBlank(char c) { return c == '0' || isSpace(c); }
 
 }  // namespace
 
-namespace {
-
 // The size of an open file, which is then at its start; nullopt when it cannot be told.
-std::optional<std::size_t> measure(std::FILE* file) {
+std::optional<std::size_t> GedcomFileText::measure(std::FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
   const long measured = std::ftell(file);
   if (measured < 0 || std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
@@ -65,12 +63,13 @@ std::optional<std::size_t> measure(std::FILE* file) {
 }
 
 // Room for size bytes, the LF a last line may be given and the padding.
-std::unique_ptr<char[]> roomFor(std::size_t size) {
+std::unique_ptr<char[]> GedcomFileText::roomFor(std::size_t size) {
   return std::make_unique_for_overwrite<char[]>(size + 1 + GedcomFileText::kPadding);
 }
 
 // Whether the part [from, from + size) of the file at path came into to.
-bool readPart(const std::filesystem::path& path, std::size_t from, std::size_t size, char* to) {
+bool GedcomFileText::readPart(const std::filesystem::path& path, std::size_t from, std::size_t size,
+                              char* to) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
   const bool read = std::fseek(file, static_cast<long>(from), SEEK_SET) == 0 &&
@@ -78,8 +77,6 @@ bool readPart(const std::filesystem::path& path, std::size_t from, std::size_t s
   std::fclose(file);
   return read;
 }
-
-}  // namespace
 
 std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {
   const std::optional<std::size_t> measured = measure(file);
@@ -98,33 +95,6 @@ std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {
     bytes = std::move(more);
     room *= 2;
   }
-  return GedcomFileText(std::move(bytes), size);
-}
-
-std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file,
-                                                   const std::filesystem::path& path,
-                                                   WorkerPool& pool) {
-  constexpr std::size_t kLeastPart = 128 * 1024;
-  const std::optional<std::size_t> measured = measure(file);
-  std::error_code ec;
-  if (!measured || pool.threads() == 0 || *measured < 2 * kLeastPart ||
-      !std::filesystem::is_regular_file(path, ec)) {
-    return read(file);
-  }
-  const std::size_t size = *measured;
-  auto bytes = roomFor(size);
-  const std::size_t parts = std::min(size / kLeastPart, 4 * pool.threads());
-  const std::vector<bool> done = pool.makeAll(
-      parts,
-      [&](std::size_t i) {
-        const std::size_t from = size * i / parts;
-        return readPart(path, from, size * (i + 1) / parts - from, bytes.get() + from);
-      },
-      [](std::size_t) {});
-  // A part that could not be read, or a file that changed its size meanwhile, is read
-  // again in turn through the file that is open.
-  const bool sameSize = measure(file) == size;
-  if (!sameSize || std::find(done.begin(), done.end(), false) != done.end()) return read(file);
   return GedcomFileText(std::move(bytes), size);
 }
 

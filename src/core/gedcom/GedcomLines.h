@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/gedcom/GedcomTags.h"
@@ -36,10 +37,14 @@ class GedcomFileText {
   // The file from its start; nullopt when it cannot be read to its end. file stays open
   // and owned by the caller.
   static std::optional<GedcomFileText> read(std::FILE* file);
-  // The same for a file also found at path: a large one is read in parts side by side on
-  // pool, each through a file of its own.
-  static std::optional<GedcomFileText> read(std::FILE* file, const std::filesystem::path& path,
-                                            WorkerPool& pool);
+  // A large file that is also found at path, read in parts side by side on pool, each
+  // through a file of its own; then scan(lines, part, parts) is made on the same threads
+  // for each of the parts of its lines. nullopt for another file, or when a part cannot be
+  // read: read(file) reads it then.
+  template <class Scan>
+  static auto readInParts(std::FILE* file, const std::filesystem::path& path, WorkerPool& pool,
+                          Scan scan)
+      -> std::optional<std::pair<GedcomFileText, std::vector<decltype(scan({}, 0, 0))>>>;
 
   // The lines of the file, each with its line end; the last line is given a LF when it
   // has none.
@@ -50,10 +55,50 @@ class GedcomFileText {
   // The file's size bytes, with room behind them for a LF and the padding.
   GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t size);
 
+  static std::optional<std::size_t> measure(std::FILE* file);
+  static std::unique_ptr<char[]> roomFor(std::size_t size);
+  static bool readPart(const std::filesystem::path& path, std::size_t from, std::size_t size,
+                       char* to);
+
   std::unique_ptr<char[]> bytes_;
   std::size_t size_;
   std::size_t start_ = 0;  // after the byte-order mark
 };
+
+template <class Scan>
+auto GedcomFileText::readInParts(std::FILE* file, const std::filesystem::path& path,
+                                 WorkerPool& pool, Scan scan)
+    -> std::optional<std::pair<GedcomFileText, std::vector<decltype(scan({}, 0, 0))>>> {
+  constexpr std::size_t kLeastPart = 128 * 1024;
+  const std::optional<std::size_t> measured = measure(file);
+  std::error_code ec;
+  if (!measured || pool.threads() == 0 || *measured < 2 * kLeastPart ||
+      !std::filesystem::is_regular_file(path, ec)) {
+    return std::nullopt;
+  }
+  const std::size_t size = *measured;
+  std::unique_ptr<char[]> bytes = roomFor(size);
+  const std::size_t parts = std::min(size / kLeastPart, 4 * pool.threads());
+  std::vector<char> read(parts, 0);  // not vector<bool>: each part sets its own
+  std::optional<GedcomFileText> text;
+  auto scanned = pool.makeAllInTwoSteps(
+      parts,
+      [&](std::size_t i) {
+        const std::size_t from = size * i / parts;
+        read[i] = readPart(path, from, size * (i + 1) / parts - from, bytes.get() + from);
+      },
+      [&] {
+        if (std::find(read.begin(), read.end(), 0) == read.end()) {
+          text.emplace(GedcomFileText(std::move(bytes), size));
+        }
+      },
+      [&](std::size_t i) {
+        return text ? scan(text->lines(), i, parts) : decltype(scan({}, 0, 0)){};
+      });
+  // A file that changed its size meanwhile is read again in turn.
+  if (!text || measure(file) != size) return std::nullopt;
+  return std::pair{std::move(*text), std::move(scanned)};
+}
 
 // Finding one of two bytes several bytes at a time.
 namespace byteScan {

@@ -9,6 +9,11 @@ std::size_t WorkerPool::threadsFor(std::size_t wanted) {
   return std::min(cores - 1, wanted);
 }
 
+WorkerPool& WorkerPool::shared() {
+  static WorkerPool pool(threadsFor(std::thread::hardware_concurrency()));
+  return pool;
+}
+
 WorkerPool::WorkerPool(std::size_t threads) : threadCount_(threads) {
   if (threads > 0) starter_ = std::jthread([this, threads] { startThreads(threads); });
 }
@@ -47,6 +52,7 @@ void WorkerPool::work() {
 }
 
 void WorkerPool::post(Job& job) {
+  taskMutex_.lock();
   job_ = &job;
   ++jobsPosted_;
   jobsPosted_.notify_all();
@@ -68,12 +74,30 @@ void WorkerPool::waitForAll(Job& job, const std::function<void()>& tick) {
   }
 }
 
+// The end of the first step is near when a thread waits for it: it looks again and again
+// a little while, as waking a sleeping thread takes about as long as a piece takes to
+// make, and sleeps only then.
+void WorkerPool::awaitFlag(const std::atomic<bool>& flag) {
+  constexpr std::chrono::microseconds kLookOut{200};
+  const auto until = std::chrono::steady_clock::now() + kLookOut;
+  while (!flag.load(std::memory_order_acquire)) {
+    if (std::chrono::steady_clock::now() >= until) {
+      flag.wait(false, std::memory_order_acquire);
+      return;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+}
+
 // No thread takes up the job from now on, and none works on it any more; with stop, the
 // threads stop after the pieces they are making.
 void WorkerPool::retire(Job& job, bool stop) {
   if (stop) job.next = job.count;
   job_ = nullptr;
   for (int busy; (busy = busy_.load()) != 0;) busy_.wait(busy);
+  taskMutex_.unlock();
 }
 
 }  // namespace kinvela
