@@ -22,8 +22,8 @@ namespace kinvela {
 // start another on the same pool.
 //
 // make(i) must touch nothing another piece or the caller uses meanwhile. With no threads,
-// or a single piece, everything runs in turn on the caller's. An exception of make (or take) is
-// thrown again once no thread works on the pieces any more.
+// or a single piece, everything runs in turn on the caller's. An exception of make (or
+// take) is thrown again once no thread works on the pieces any more.
 class WorkerPool {
  public:
   // One thread for each core beside the caller's, at most wanted.
