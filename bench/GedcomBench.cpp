@@ -1,7 +1,9 @@
 // GEDCOM export and import of the full-size generated database, beside their floors: a
-// plain buffered write of the same bytes, and reading the same file three times (the
-// importer's three passes) with plain buffered reads. Beside them the parts that lie with
-// the database: replacing a file safely, and making the records an import makes.
+// plain buffered write of the same bytes, and reading the same file three times (once for
+// each of the import's passes) with plain buffered reads. Beside them the parts that lie
+// with the database: replacing a file safely, and making the records an import makes.
+// Both share their work out over the program's worker pool, one thread per core beside
+// the caller's; the first use starts the threads.
 
 #include <benchmark/benchmark.h>
 

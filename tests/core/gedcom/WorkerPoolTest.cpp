@@ -163,6 +163,47 @@ TEST_P(WorkerPoolThreads, AFailingTakeReachesTheCallerAndEndsTheJob) {
   next.expectTakenInOrder(kPieces);
 }
 
+// Every second-step piece sees every first-step piece done and between() run, and the
+// pieces come back in order; a failing first step reaches the caller and no second runs.
+TEST_P(WorkerPoolThreads, TwoStepsMeetOnlyOnceTheFirstIsDone) {
+  WorkerPool pool(GetParam());
+  std::vector<std::atomic<int>> firsts(kPieces);
+  std::atomic<int> betweens{0};
+  std::atomic<int> earlySeconds{0};
+  const auto first = [&](std::size_t i) {
+    workFor(i);
+    firsts[i].fetch_add(1);
+  };
+  const auto between = [&] {
+    for (const std::atomic<int>& f : firsts) {
+      if (f.load() != 1) earlySeconds.fetch_add(1);
+    }
+    betweens.fetch_add(1);
+  };
+  const std::vector<Piece> pieces =
+      pool.makeAllInTwoSteps(kPieces, first, between, [&](std::size_t i) {
+        if (betweens.load() != 1) earlySeconds.fetch_add(1);
+        return std::make_unique<std::string>(valueOf(i));
+      });
+  expectInOrder(pieces, kPieces);
+  EXPECT_EQ(betweens.load(), 1);
+  EXPECT_EQ(earlySeconds.load(), 0);
+
+  std::atomic<int> seconds{0};
+  EXPECT_THROW(pool.makeAllInTwoSteps(
+                   kPieces,
+                   [&](std::size_t i) {
+                     if (i == 77) throw PieceError(i);
+                   },
+                   [] {},
+                   [&](std::size_t i) {
+                     seconds.fetch_add(1);
+                     return i;
+                   }),
+               PieceError);
+  EXPECT_EQ(seconds.load(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(WorkerPool, WorkerPoolThreads, testing::Values(0, 1, 3, 8),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                            return "Threads" + std::to_string(info.param);
