@@ -765,6 +765,30 @@ PartResult fillPart(std::string_view lines, const FilePart& part, const Profile&
   return result;
 }
 
+// Pass 3 over the file in parts side by side, the parts' results in file order.
+std::vector<PartResult> fillParts(std::string_view lines, const std::vector<RecordStart>& starts,
+                                  const Profile& profile, const RecordFiller::Tables& tables,
+                                  GedcomCharset charset, WorkerPool& pool,
+                                  const ImportProgress& progress) {
+  // A few parts for each thread, so one that takes longer holds up little.
+  const std::vector<FilePart> parts = filePartsOf(
+      lines.size(), starts, partsFor(lines.size(), 4 * std::max<std::size_t>(pool.threads(), 1)));
+  // One part tells of every record; several tell of the parts made now and then.
+  const ImportProgress* perRecord = parts.size() == 1 ? &progress : nullptr;
+  const auto recordsBefore = [&](std::size_t part) {
+    if (part == parts.size()) return tables.total;
+    return parts[part].personsBefore + parts[part].familiesBefore;
+  };
+  std::vector<PartResult> filled = pool.makeAll(
+      parts.size(),
+      [&](std::size_t i) { return fillPart(lines, parts[i], profile, tables, charset, perRecord); },
+      [&](std::size_t made) {
+        if (progress) progress(recordsBefore(made), tables.total);
+      });
+  if (progress && !perRecord) progress(tables.total, tables.total);
+  return filled;
+}
+
 // The new records take the place of the database's, in a list of the same shape, or go
 // after them.
 template <class List>
@@ -829,27 +853,11 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileI
       text.hadByteOrderMark() ? GedcomCharset::utf8 : headerCharset(lines, starts);
   result.charset = charset;
   const RecordFiller::Tables tables{personIds, familyIds, personBase, familyBase, total};
-  // A few parts for each thread, so one that takes longer holds up little.
-  const std::vector<FilePart> parts = filePartsOf(
-      lines.size(), starts, partsFor(lines.size(), 4 * std::max<std::size_t>(pool.threads(), 1)));
-  // One part tells of every record; several tell of each part as it is taken.
-  const ImportProgress* perRecord = parts.size() == 1 ? &progress : nullptr;
-  const auto recordsBefore = [&](std::size_t part) {
-    if (part == parts.size()) return total;
-    return parts[part].personsBefore + parts[part].familiesBefore;
-  };
-  std::vector<PartResult> filled = pool.makeAll(
-      parts.size(),
-      [&](std::size_t i) { return fillPart(lines, parts[i], profile, tables, charset, perRecord); },
-      [&](std::size_t made) {
-        if (progress) progress(recordsBefore(made), total);
-      });
-  for (PartResult& part : filled) {
+  for (PartResult& part : fillParts(lines, starts, profile, tables, charset, pool, progress)) {
     persons.appendAll(std::move(part.persons));
     families.appendAll(std::move(part.families));
     addPart(result, std::move(part));
   }
-  if (progress && !perRecord) progress(total, total);
 
   putRecords(persons, database.persons, options.createNewDatabase);
   putRecords(families, database.families, options.createNewDatabase);
