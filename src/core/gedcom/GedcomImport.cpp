@@ -276,7 +276,6 @@ struct FilePart {
 struct PartResult {
   PersonList persons;
   FamilyList families;
-  int linesNotHandled = 0;
   std::vector<std::string> notHandled;
   int unrepresentable = 0;
   std::optional<std::string> sentBy;  // a submitter's NAME in the part
@@ -639,7 +638,6 @@ void RecordFiller::recordDone() {
 }
 
 void RecordFiller::notHandled(std::string_view text) {
-  ++result_.linesNotHandled;
   result_.notHandled.push_back(toWindows1252(charset_, text));
 }
 
@@ -651,15 +649,6 @@ std::optional<ImportFailure> checkRoom(ImportFailure::Kind kind, int inFile, int
 ImportOutcome failed(ImportFailure failure) { return ImportOutcome{failure, {}}; }
 
 ImportOutcome failed(ImportFailure::Kind kind) { return failed(ImportFailure{kind}); }
-
-// The size of an open file, 0 when it cannot be told.
-std::size_t fileSize(std::FILE* file) {
-  const long at = std::ftell(file);
-  if (at < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const long size = std::ftell(file);
-  std::fseek(file, at, SEEK_SET);
-  return size < 0 ? 0 : static_cast<std::size_t>(size);
-}
 
 // Parts of the file smaller than this are not worth a thread.
 constexpr std::size_t kLeastPartBytes = 64 * 1024;
@@ -738,7 +727,7 @@ std::vector<FilePart> filePartsOf(std::size_t size, const std::vector<RecordStar
 }
 
 void addPart(ImportResult& result, PartResult&& part) {
-  result.linesNotHandled += part.linesNotHandled;
+  result.linesNotHandled += static_cast<int>(part.notHandled.size());
   result.notHandled.insert(result.notHandled.end(),
                            std::make_move_iterator(part.notHandled.begin()),
                            std::make_move_iterator(part.notHandled.end()));
@@ -811,7 +800,9 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileI
   if (!looksLikeGedcom(std::string_view(start, got))) return failed(ImportFailure::Kind::notGedcom);
   // A small file is not worth the program's threads.
   WorkerPool inTurn(0);
-  WorkerPool& pool = fileSize(file) / kLeastPartBytes >= 2 ? WorkerPool::shared() : inTurn;
+  WorkerPool& pool = GedcomFileText::measure(file).value_or(0) / kLeastPartBytes >= 2
+                         ? WorkerPool::shared()
+                         : inTurn;
   const auto read = readWithStarts(file, fileIsAtPath ? &path : nullptr, pool);
   if (!read) return failed(ImportFailure::Kind::cannotRead);
   const GedcomFileText& text = read->first;

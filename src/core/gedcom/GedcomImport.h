@@ -17,8 +17,9 @@ struct ImportOptions {
   bool createNewDatabase = true;
 };
 
-// Called with the INDI and FAM records read so far and their total, first with 0 once the
-// total is known, then after each record.
+// Called on the importing thread with the INDI and FAM records read so far and their
+// total: first with 0 once the total is known, then after each record; a large file taken
+// in parts side by side tells of them now and then instead, and last of all of the total.
 using ImportProgress = std::function<void(int done, int total)>;
 
 struct ImportOutcome {
@@ -26,8 +27,9 @@ struct ImportOutcome {
   ImportResult result;
 };
 
-// Reads a GEDCOM file in three passes (count the records, learn their cross-reference
-// names, fill the persons and families) into the database. The database changes only
+// Reads a GEDCOM file, once and whole, and goes over it in three passes (count the
+// records, learn their cross-reference names, fill the persons and families) into the
+// database. The database changes only
 // when the whole file was read; it is then marked changed and, as a new database, named
 // after the file (its path with the last character replaced by "N").
 ImportOutcome importGedcom(const std::string& path, Database& database, const Profile& profile,

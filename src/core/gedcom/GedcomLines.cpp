@@ -54,7 +54,6 @@ bool isZeroOrBlank(char c) { return c == '0' || isSpace(c); }
 
 }  // namespace
 
-// The size of an open file, which is then at its start; nullopt when it cannot be told.
 std::optional<std::size_t> GedcomFileText::measure(std::FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
   const long measured = std::ftell(file);

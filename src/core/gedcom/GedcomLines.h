@@ -28,6 +28,11 @@ namespace kinvela {
 // a UTF-8 byte-order mark at the start of the file is passed over.
 class GedcomFileText {
  public:
+  // What a scan of a part of the lines gives (see readInParts).
+  template <class Scan>
+  using ScanResult =
+      decltype(std::declval<Scan&>()(std::string_view(), std::size_t{}, std::size_t{}));
+
   // Longer lines are cut here (see forEachLine): no text of a person is longer.
   static constexpr std::size_t kMaxLineLength = 65534;
   // Bytes beyond the end of the lines that may be read (zeros, never used), so line ends
@@ -37,6 +42,8 @@ class GedcomFileText {
   // The file from its start; nullopt when it cannot be read to its end. file stays open
   // and owned by the caller.
   static std::optional<GedcomFileText> read(std::FILE* file);
+  // The size of an open file, which is then at its start; nullopt when it cannot be told.
+  static std::optional<std::size_t> measure(std::FILE* file);
   // A large file that is also found at path, read in parts side by side on pool, each
   // through a file of its own; then scan(lines, part, parts) is made on the same threads
   // for each of the parts of its lines. nullopt for another file, or when a part cannot be
@@ -44,7 +51,7 @@ class GedcomFileText {
   template <class Scan>
   static auto readInParts(std::FILE* file, const std::filesystem::path& path, WorkerPool& pool,
                           Scan scan)
-      -> std::optional<std::pair<GedcomFileText, std::vector<decltype(scan({}, 0, 0))>>>;
+      -> std::optional<std::pair<GedcomFileText, std::vector<ScanResult<Scan>>>>;
 
   // The lines of the file, each with its line end; the last line is given a LF when it
   // has none.
@@ -55,7 +62,6 @@ class GedcomFileText {
   // The file's size bytes, with room behind them for a LF and the padding.
   GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t size);
 
-  static std::optional<std::size_t> measure(std::FILE* file);
   static std::unique_ptr<char[]> roomFor(std::size_t size);
   static bool readPart(const std::filesystem::path& path, std::size_t from, std::size_t size,
                        char* to);
@@ -68,7 +74,7 @@ class GedcomFileText {
 template <class Scan>
 auto GedcomFileText::readInParts(std::FILE* file, const std::filesystem::path& path,
                                  WorkerPool& pool, Scan scan)
-    -> std::optional<std::pair<GedcomFileText, std::vector<decltype(scan({}, 0, 0))>>> {
+    -> std::optional<std::pair<GedcomFileText, std::vector<ScanResult<Scan>>>> {
   constexpr std::size_t kLeastPart = 128 * 1024;
   const std::optional<std::size_t> measured = measure(file);
   std::error_code ec;
@@ -92,9 +98,7 @@ auto GedcomFileText::readInParts(std::FILE* file, const std::filesystem::path& p
           text.emplace(GedcomFileText(std::move(bytes), size));
         }
       },
-      [&](std::size_t i) {
-        return text ? scan(text->lines(), i, parts) : decltype(scan({}, 0, 0)){};
-      });
+      [&](std::size_t i) { return text ? scan(text->lines(), i, parts) : ScanResult<Scan>{}; });
   // A file that changed its size meanwhile is read again in turn.
   if (!text || measure(file) != size) return std::nullopt;
   return std::pair{std::move(*text), std::move(scanned)};
