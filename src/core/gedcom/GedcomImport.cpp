@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/gedcom/CrossReferenceNames.h"
 #include "core/gedcom/GedcomLines.h"
 #include "core/gedcom/WorkerPool.h"
 #include "core/text/StringTable.h"
@@ -56,93 +57,7 @@ constexpr SetCode kSetDivorceDate = 35;
 // GEDCOM meanings of the user fields.
 constexpr std::int16_t kCauseOfDeath = 1;
 
-// Cross-reference names to the position (1-based) of their record in the file; the first
-// record of a name keeps it. Open addressing, kept at most half full, so a lookup seldom
-// looks at more than one slot. A slot holds the first eight bytes of its name, so a short
-// name (I12, F345) is found without reading the name itself again.
-//
-// Every name, added or looked for, is followed by at least eight bytes that may be read:
-// a name is read a word at a time.
-class NameTable {
- public:
-  // What a name is looked up by, worked out where the name is read, while its bytes are
-  // at hand: its first eight bytes (zeros after a shorter name) and its hash.
-  struct Key {
-    std::uint64_t head = 0;
-    std::uint64_t hash = 0;
-  };
-  static Key keyOf(std::string_view name) {
-    const std::uint64_t head = headOf(name);
-    std::uint64_t hash = (head ^ name.size()) * kMix;
-    for (std::size_t at = 8; at < name.size(); at += 8) {
-      hash = (hash ^ headOf(name.substr(at))) * kMix;
-    }
-    return {head, hash};
-  }
-
-  explicit NameTable(int names)
-      : slots_(std::bit_ceil(2 * static_cast<std::size_t>(std::max(names, 0)) + 2)),
-        names_(slots_.size()),
-        shift_(64 - std::countr_zero(slots_.size())) {}
-
-  // At most as many names as the table was made for; name must outlive the table.
-  void add(std::string_view name, Key key, int position) {
-    for (std::size_t i = firstSlot(key);; i = next(i)) {
-      Slot& slot = slots_[i];
-      if (slot.position == 0) {
-        slot = {key.head, static_cast<std::uint32_t>(name.size()), position};
-        names_[i] = name.data();
-        return;
-      }
-      if (holds(i, name, key.head)) return;
-    }
-  }
-  // The position of name's record, 0 for a name no record has.
-  int find(std::string_view name) const {
-    const Key key = keyOf(name);
-    for (std::size_t i = firstSlot(key);; i = next(i)) {
-      if (slots_[i].position == 0 || holds(i, name, key.head)) return slots_[i].position;
-    }
-  }
-
- private:
-  // A name is part of a line, so its length fits the 32 bits.
-  struct Slot {
-    std::uint64_t head = 0;  // the first eight bytes of the name, zeros after a shorter one
-    std::uint32_t length = 0;
-    std::int32_t position = 0;  // 0: empty
-  };
-
-  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-
-  // The eight bytes from the start of name, those beyond its end as zeros.
-  static std::uint64_t headOf(std::string_view name) {
-    if (name.empty()) return 0;
-    const std::uint64_t word = byteScan::word(name.data());
-    if (name.size() >= 8) return word;
-    const unsigned beyond = 8 * static_cast<unsigned>(8 - name.size());
-    if constexpr (std::endian::native == std::endian::little) return word << beyond >> beyond;
-    return word >> beyond << beyond;
-  }
-
-  // The hash mixes in each word of the name with a multiplication; its top bits choose
-  // the slot.
-  std::size_t firstSlot(Key key) const { return static_cast<std::size_t>(key.hash >> shift_); }
-
-  std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
-
-  bool holds(std::size_t i, std::string_view name, std::uint64_t head) const {
-    const Slot& slot = slots_[i];
-    if (slot.head != head || slot.length != name.size()) return false;
-    return name.size() <= 8 || std::string_view(names_[i], slot.length).substr(8) == name.substr(8);
-  }
-
-  std::vector<Slot> slots_;
-  std::vector<const char*> names_;  // where each slot's name lies, for the bytes after its head
-  int shift_;
-};
-
-int lookUp(const NameTable& table, std::string_view name, int base) {
+int lookUp(const CrossReferenceNames& table, std::string_view name, int base) {
   const int position = table.find(name);
   return position == 0 ? 0 : base + position;
 }
@@ -167,8 +82,14 @@ struct RecordStart {
   GedcomTag tag;
   bool hasName;
   std::string_view name;
-  NameTable::Key key;
+  CrossReferenceNames::Key key;
 };
+
+// The record starts of the parts of the file, found side by side: each part's in order,
+// the parts in file order. They are looked through joined, never copied together.
+using RecordStarts = std::vector<std::vector<RecordStart>>;
+
+auto inFileOrder(const RecordStarts& starts) { return std::views::join(starts); }
 
 bool isLineStart(std::string_view lines, std::size_t at) {
   if (at == 0 || at >= lines.size()) return true;
@@ -197,7 +118,7 @@ std::vector<RecordStart> findRecordStarts(std::string_view lines, std::size_t fr
                        parsed.tag == GedcomTag::head;
     if (opens && isLevelZero(line.text, parsed)) {
       starts.push_back({static_cast<std::size_t>(p - lines.data()), parsed.tag, parsed.hasXref,
-                        parsed.xref, NameTable::keyOf(parsed.xref)});
+                        parsed.xref, CrossReferenceNames::keyOf(parsed.xref)});
     }
     p = line.next;
   }
@@ -207,9 +128,9 @@ std::vector<RecordStart> findRecordStarts(std::string_view lines, std::size_t fr
 // The set the first CHAR line of a header names; ANSI when there is none. The header is
 // the lines after a HEAD line up to the next line of level 0; its lines at any level
 // count.
-GedcomCharset headerCharset(std::string_view lines, const std::vector<RecordStart>& starts) {
+GedcomCharset headerCharset(std::string_view lines, const RecordStarts& starts) {
   const char* const end = lines.data() + lines.size();
-  for (const RecordStart& start : starts) {
+  for (const RecordStart& start : inFileOrder(starts)) {
     if (start.tag != GedcomTag::head) continue;
     for (const char* p = lineAt(lines.data() + start.at, end).next; p < end;) {
       const LineAt line = lineAt(p, end);
@@ -285,8 +206,8 @@ struct PartResult {
 class RecordFiller {
  public:
   struct Tables {
-    const NameTable& personIds;
-    const NameTable& familyIds;
+    const CrossReferenceNames& personIds;
+    const CrossReferenceNames& familyIds;
     int personBase;
     int familyBase;
     int total;
@@ -663,42 +584,36 @@ std::vector<RecordStart> recordStartsInPart(std::string_view lines, std::size_t 
   return findRecordStarts(lines, lines.size() * part / parts, lines.size() * (part + 1) / parts);
 }
 
-std::vector<RecordStart> joined(const std::vector<std::vector<RecordStart>>& found) {
-  std::vector<RecordStart> starts;
-  for (const std::vector<RecordStart>& part : found) {
-    starts.insert(starts.end(), part.begin(), part.end());
-  }
-  return starts;
-}
-
-// Pass 1 over the whole file, in parts side by side; the starts in file order.
-std::vector<RecordStart> recordStartsOf(std::string_view lines, WorkerPool& pool) {
+// Pass 1 over the whole file, in parts side by side.
+RecordStarts recordStartsOf(std::string_view lines, WorkerPool& pool) {
   const std::size_t parts = partsFor(lines.size(), 4 * std::max<std::size_t>(pool.threads(), 1));
-  return joined(pool.makeAll(
+  return pool.makeAll(
       parts, [&](std::size_t i) { return recordStartsInPart(lines, i, parts); },
-      [](std::size_t) {}));
+      [](std::size_t) {});
 }
 
 // The file read whole with its record starts. A large file at path is read in parts side
-// by side, and each part is looked through by the thread that read it.
-std::optional<std::pair<GedcomFileText, std::vector<RecordStart>>> readWithStarts(
-    std::FILE* file, const std::string* path, WorkerPool& pool) {
+// by side, and then looked through in parts side by side.
+std::optional<std::pair<GedcomFileText, RecordStarts>> readWithStarts(std::FILE* file,
+                                                                      const std::string* path,
+                                                                      WorkerPool& pool) {
   if (path) {
     if (auto inParts = GedcomFileText::readInParts(file, *path, pool, recordStartsInPart)) {
-      return std::pair{std::move(inParts->first), joined(inParts->second)};
+      return inParts;
     }
   }
   std::optional<GedcomFileText> text = GedcomFileText::read(file);
   if (!text) return std::nullopt;
-  std::vector<RecordStart> starts = recordStartsOf(text->lines(), pool);
+  RecordStarts starts = recordStartsOf(text->lines(), pool);
   return std::pair{std::move(*text), std::move(starts)};
 }
 
 // Pass 2: the names of the INDI and FAM records, each kind counted in file order.
-void learnNames(const std::vector<RecordStart>& starts, NameTable& persons, NameTable& families) {
+void learnNames(const RecordStarts& starts, CrossReferenceNames& persons,
+                CrossReferenceNames& families) {
   int personsNamed = 0;
   int familiesNamed = 0;
-  for (const RecordStart& start : starts) {
+  for (const RecordStart& start : inFileOrder(starts)) {
     if (start.tag == GedcomTag::head) continue;
     const bool isPerson = start.tag == GedcomTag::indi;
     const int k = ++(isPerson ? personsNamed : familiesNamed);
@@ -707,12 +622,11 @@ void learnNames(const std::vector<RecordStart>& starts, NameTable& persons, Name
 }
 
 // The file cut into about parts parts of about the same size at INDI and FAM records.
-std::vector<FilePart> filePartsOf(std::size_t size, const std::vector<RecordStart>& starts,
-                                  std::size_t parts) {
+std::vector<FilePart> filePartsOf(std::size_t size, const RecordStarts& starts, std::size_t parts) {
   std::vector<FilePart> cut(1);
   int persons = 0;
   int families = 0;
-  for (const RecordStart& start : starts) {
+  for (const RecordStart& start : inFileOrder(starts)) {
     if (start.tag == GedcomTag::head) continue;
     if (start.at >= size * cut.size() / parts && start.at > cut.back().begin) {
       cut.back().end = start.at;
@@ -755,7 +669,7 @@ PartResult fillPart(std::string_view lines, const FilePart& part, const Profile&
 }
 
 // Pass 3 over the file in parts side by side, the parts' results in file order.
-std::vector<PartResult> fillParts(std::string_view lines, const std::vector<RecordStart>& starts,
+std::vector<PartResult> fillParts(std::string_view lines, const RecordStarts& starts,
                                   const Profile& profile, const RecordFiller::Tables& tables,
                                   GedcomCharset charset, WorkerPool& pool,
                                   const ImportProgress& progress) {
@@ -807,10 +721,10 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileI
   if (!read) return failed(ImportFailure::Kind::cannotRead);
   const GedcomFileText& text = read->first;
   const std::string_view lines = text.lines();
-  const std::vector<RecordStart>& starts = read->second;
+  const RecordStarts& starts = read->second;
   const auto countOf = [&](GedcomTag tag) {
-    return static_cast<int>(std::count_if(starts.begin(), starts.end(),
-                                          [tag](const RecordStart& s) { return s.tag == tag; }));
+    return static_cast<int>(std::ranges::count_if(
+        inFileOrder(starts), [tag](const RecordStart& s) { return s.tag == tag; }));
   };
   const int personCount = countOf(GedcomTag::indi);
   const int familyCount = countOf(GedcomTag::fam);
@@ -825,8 +739,8 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileI
   const int total = personCount + familyCount;
   if (progress) progress(0, total);
 
-  NameTable personIds(personCount);
-  NameTable familyIds(familyCount);
+  CrossReferenceNames personIds(personCount);
+  CrossReferenceNames familyIds(familyCount);
   learnNames(starts, personIds, familyIds);
 
   PersonList persons;
