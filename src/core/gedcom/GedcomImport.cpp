@@ -621,14 +621,23 @@ void learnNames(const RecordStarts& starts, CrossReferenceNames& persons,
   }
 }
 
-// The file cut into about parts parts of about the same size at INDI and FAM records.
-std::vector<FilePart> filePartsOf(std::size_t size, const RecordStarts& starts, std::size_t parts) {
+// The file cut at INDI and FAM records into parts for threads threads. The parts shrink
+// towards the end: each is about a 2 * threads-th of what is left, so those taken up last,
+// when the threads run out of work, hold up little. Without threads, one part.
+std::vector<FilePart> filePartsOf(std::size_t size, const RecordStarts& starts,
+                                  std::size_t threads) {
+  constexpr std::size_t kLeastPart = 16 * 1024;
+  const auto nextCut = [&](std::size_t begin) {
+    return threads == 0 ? size : begin + std::max((size - begin) / (2 * threads), kLeastPart);
+  };
   std::vector<FilePart> cut(1);
   int persons = 0;
   int families = 0;
+  std::size_t at = nextCut(0);
   for (const RecordStart& start : inFileOrder(starts)) {
     if (start.tag == GedcomTag::head) continue;
-    if (start.at >= size * cut.size() / parts && start.at > cut.back().begin) {
+    if (start.at >= at && start.at > cut.back().begin) {
+      at = nextCut(start.at);
       cut.back().end = start.at;
       cut.push_back({start.at, 0, persons, families});
     }
@@ -673,9 +682,7 @@ std::vector<PartResult> fillParts(std::string_view lines, const RecordStarts& st
                                   const Profile& profile, const RecordFiller::Tables& tables,
                                   GedcomCharset charset, WorkerPool& pool,
                                   const ImportProgress& progress) {
-  // A few parts for each thread, so one that takes longer holds up little.
-  const std::vector<FilePart> parts = filePartsOf(
-      lines.size(), starts, partsFor(lines.size(), 4 * std::max<std::size_t>(pool.threads(), 1)));
+  const std::vector<FilePart> parts = filePartsOf(lines.size(), starts, pool.threads());
   // One part tells of every record; several tell of the parts made now and then.
   const ImportProgress* perRecord = parts.size() == 1 ? &progress : nullptr;
   const auto recordsBefore = [&](std::size_t part) {
