@@ -2,8 +2,9 @@
 // plain buffered write of the same bytes, and reading the same file three times (once for
 // each of the import's passes) with plain buffered reads. Beside them the parts that lie
 // with the database: replacing a file safely, and making the records an import makes.
-// Both share their work out over the program's worker pool, one thread per core beside
-// the caller's; the first use starts the threads.
+// Both share their work out over the program's worker pool (WorkerPool::threadsFor the
+// cores the bench may run on: start it with taskset to see a smaller machine); the first
+// use starts the threads.
 
 #include <benchmark/benchmark.h>
 

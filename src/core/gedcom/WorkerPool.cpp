@@ -1,16 +1,37 @@
 #include "core/gedcom/WorkerPool.h"
 
+#include <sched.h>
+
+#include <limits>
+
 namespace kinvela {
 
+namespace {
+
+// The cores this program may run on: fewer than the machine has when it was started on
+// some of them only (taskset, a container's cpuset).
+std::size_t usableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<std::size_t>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
+
+}  // namespace
+
+// A thread for each core beside the caller's, but four on a machine of two to five cores:
+// the caller sleeps while the threads work, and where a virtual machine shares its cores
+// out unevenly, work still flows to the thread that gets on. Measured on such a machine,
+// two threads on two cores took a third longer than four.
 std::size_t WorkerPool::threadsFor(std::size_t wanted) {
   constexpr std::size_t kMostCores = 16;
-  const std::size_t cores =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostCores);
-  return std::min(cores - 1, wanted);
+  constexpr std::size_t kLeastThreads = 4;
+  const std::size_t cores = std::clamp<std::size_t>(usableCores(), 1, kMostCores);
+  const std::size_t threads = cores == 1 ? 0 : std::max(cores - 1, kLeastThreads);
+  return std::min(threads, wanted);
 }
 
 WorkerPool& WorkerPool::shared() {
-  static WorkerPool pool(threadsFor(std::thread::hardware_concurrency()));
+  static WorkerPool pool(threadsFor(std::numeric_limits<std::size_t>::max()));
   return pool;
 }
 

@@ -26,12 +26,12 @@ namespace kinvela {
 // take) is thrown again once no thread works on the pieces any more.
 class WorkerPool {
  public:
-  // One thread for each core beside the caller's, at most wanted.
+  // One thread for each core beside the caller's (at least four, see the .cpp; none on
+  // one core), at most wanted.
   static std::size_t threadsFor(std::size_t wanted);
 
   explicit WorkerPool(std::size_t threads);
-  // The program's pool, with a thread for each core beside the caller's; started when it
-  // is first asked for.
+  // The program's pool, with threadsFor its cores; started when it is first asked for.
   static WorkerPool& shared();
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;

@@ -1,6 +1,7 @@
 #include "core/gedcom/WorkerPool.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -259,14 +260,29 @@ TEST(WorkerPool, MakeAllTicksOnTheCallerWithThePiecesMadeFromTheFirst) {
   for (std::size_t i = 0; i < kPieces; ++i) ASSERT_EQ(pieces[i], i);
 }
 
-TEST(WorkerPool, ThreadsForLeavesTheCallerACoreAndNeverPassesWhatIsWanted) {
-  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-  EXPECT_EQ(WorkerPool::threadsFor(0), 0u);
-  EXPECT_LE(WorkerPool::threadsFor(1), 1u);
-  EXPECT_LE(WorkerPool::threadsFor(1000), cores - 1);
-  if (cores > 1) {
-    EXPECT_GE(WorkerPool::threadsFor(1000), 1u);
+// Started on a few cores only (taskset, a container), the pool counts only those.
+TEST(WorkerPool, ThreadsForCountsTheCoresThisProgramMayRunOnAndNeverPassesWhatIsWanted) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  std::vector<int> cores;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) cores.push_back(cpu);
   }
+  struct Case {
+    std::size_t cores;
+    std::size_t threads;
+  };
+  for (const Case c : {Case{1, 0}, Case{2, 4}, Case{5, 4}, Case{6, 5}, Case{8, 7}}) {
+    if (c.cores > cores.size()) break;
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (std::size_t i = 0; i < c.cores; ++i) CPU_SET(cores[i], &some);
+    ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+    EXPECT_EQ(WorkerPool::threadsFor(1000), c.threads) << c.cores << " cores";
+    EXPECT_EQ(WorkerPool::threadsFor(2), std::min<std::size_t>(c.threads, 2)) << c.cores;
+    EXPECT_EQ(WorkerPool::threadsFor(0), 0u);
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 }  // namespace
