@@ -32,17 +32,18 @@ std::uint64_t headOf(std::string_view name) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+std::uint64_t hashOf(std::string_view name, std::uint64_t head) {
+  std::uint64_t hash = (head ^ name.size()) * kMix;
+  for (std::size_t at = 8; at < name.size(); at += 8)
+    hash = (hash ^ headOf(name.substr(at))) * kMix;
+  return hash;
+}
 
-// A numbered name is a short prefix and a number written without leading zeros: given the
-// prefix, it names exactly one number.
-CrossReferenceNames::Key CrossReferenceNames::keyOf(std::string_view name) {
-  Key key;
+// The key without its hash. A numbered name is a short prefix and a number written without
+// leading zeros: given the prefix, it names exactly one number.
+CrossReferenceNames::Key numberedKey(std::string_view name) {
+  CrossReferenceNames::Key key;
   key.head = headOf(name);
-  key.hash = (key.head ^ name.size()) * kMix;
-  for (std::size_t at = 8; at < name.size(); at += 8) {
-    key.hash = (key.hash ^ headOf(name.substr(at))) * kMix;
-  }
   std::size_t digits = 0;
   while (digits < name.size() && isDigit(name[name.size() - 1 - digits])) ++digits;
   const std::size_t prefix = name.size() - digits;
@@ -50,6 +51,14 @@ CrossReferenceNames::Key CrossReferenceNames::keyOf(std::string_view name) {
     for (const char c : name.substr(prefix)) key.number = key.number * 10 + (c - '0');
     key.prefixLength = static_cast<std::uint32_t>(prefix);
   }
+  return key;
+}
+
+}  // namespace
+
+CrossReferenceNames::Key CrossReferenceNames::keyOf(std::string_view name) {
+  Key key = numberedKey(name);
+  key.hash = hashOf(name, key.head);
   return key;
 }
 
@@ -74,9 +83,11 @@ void CrossReferenceNames::add(std::string_view name, Key key, int position) {
   addHashed(name, key, position);
 }
 
+// The hash is worked out only for a name that is not found by its number.
 int CrossReferenceNames::find(std::string_view name) const {
-  const Key key = keyOf(name);
+  Key key = numberedKey(name);
   if (const std::optional<std::size_t> number = numberOf(key)) return byNumber_[*number];
+  key.hash = hashOf(name, key.head);
   return findHashed(name, key);
 }
 

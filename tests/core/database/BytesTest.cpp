@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kinvela {
@@ -139,6 +140,23 @@ TEST(ByteReader, ReadFixedOnAFailedReaderKeepsItsFirstFailure) {
   EXPECT_FALSE(in.ok());
   EXPECT_EQ(in.failOffset(), 3u);
   EXPECT_EQ(in.offset(), 3u);
+}
+
+// Every length up to past the short texts, with the first zero at every place, a second
+// zero behind it, and bytes that look like zeros to a careless word test (0x80, 0x01).
+TEST(BeforeZero, EndsAtTheFirstZeroWhereverItLies) {
+  for (std::size_t length = 0; length <= 150; ++length) {
+    for (std::size_t zero = 0; zero <= length; ++zero) {
+      std::string bytes(length, 'a');
+      for (std::size_t i = 0; i < length; ++i) bytes[i] = "a\x80\x01\xff"[i % 4];
+      if (zero < length) bytes[zero] = '\0';
+      if (zero + 1 < length) bytes[zero + 1] = '\0';
+      const std::string_view in = bytes;
+      const std::string_view out = beforeZero(in);
+      ASSERT_EQ(out.data(), in.data());
+      ASSERT_EQ(out.size(), zero) << "length " << length;
+    }
+  }
 }
 
 }  // namespace
