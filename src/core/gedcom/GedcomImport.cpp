@@ -592,16 +592,11 @@ RecordStarts recordStartsOf(std::string_view lines, WorkerPool& pool) {
       [](std::size_t) {});
 }
 
-// The file read whole with its record starts. A large file at path is read in parts side
-// by side, and then looked through in parts side by side.
+// The file read whole with its record starts. A large file is read in parts side by side,
+// and then looked through in parts side by side.
 std::optional<std::pair<GedcomFileText, RecordStarts>> readWithStarts(std::FILE* file,
-                                                                      const std::string* path,
                                                                       WorkerPool& pool) {
-  if (path) {
-    if (auto inParts = GedcomFileText::readInParts(file, *path, pool, recordStartsInPart)) {
-      return inParts;
-    }
-  }
+  if (auto inParts = GedcomFileText::readInParts(file, pool, recordStartsInPart)) return inParts;
   std::optional<GedcomFileText> text = GedcomFileText::read(file);
   if (!text) return std::nullopt;
   RecordStarts starts = recordStartsOf(text->lines(), pool);
@@ -712,9 +707,9 @@ void putRecords(List& records, List& into, bool replace) {
 
 // The file, read whole, goes into fresh persons and families; the database is changed only
 // once they are made.
-ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileIsAtPath,
-                            Database& database, const Profile& profile,
-                            const ImportOptions& options, const ImportProgress& progress) {
+ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& database,
+                            const Profile& profile, const ImportOptions& options,
+                            const ImportProgress& progress) {
   char start[128];
   if (std::fseek(file, 0, SEEK_SET) != 0) return failed(ImportFailure::Kind::cannotRead);
   const std::size_t got = std::fread(start, 1, sizeof start, file);
@@ -724,7 +719,7 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, bool fileI
   WorkerPool& pool = GedcomFileText::measure(file).value_or(0) / kLeastPartBytes >= 2
                          ? WorkerPool::shared()
                          : inTurn;
-  const auto read = readWithStarts(file, fileIsAtPath ? &path : nullptr, pool);
+  const auto read = readWithStarts(file, pool);
   if (!read) return failed(ImportFailure::Kind::cannotRead);
   const GedcomFileText& text = read->first;
   const std::string_view lines = text.lines();
@@ -821,7 +816,7 @@ std::string importedDatabaseName(const std::string& path) {
 ImportOutcome importGedcom(std::FILE* file, const std::string& path, Database& database,
                            const Profile& profile, const ImportOptions& options,
                            const ImportProgress& progress) {
-  return readAndImport(file, path, false, database, profile, options, progress);
+  return readAndImport(file, path, database, profile, options, progress);
 }
 
 ImportOutcome importGedcom(const std::string& path, Database& database, const Profile& profile,
@@ -830,7 +825,7 @@ ImportOutcome importGedcom(const std::string& path, Database& database, const Pr
   if (std::filesystem::is_directory(path, ec)) return failed(ImportFailure::Kind::cannotOpen);
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return failed(ImportFailure::Kind::cannotOpen);
-  return readAndImport(file.get(), path, true, database, profile, options, progress);
+  return readAndImport(file.get(), path, database, profile, options, progress);
 }
 
 }  // namespace kinvela

@@ -1,8 +1,11 @@
 #include "core/gedcom/GedcomLines.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
-#include <filesystem>
+#include <cerrno>
 
 namespace kinvela {
 
@@ -66,15 +69,20 @@ std::unique_ptr<char[]> GedcomFileText::roomFor(std::size_t size) {
   return std::make_unique_for_overwrite<char[]>(size + 1 + GedcomFileText::kPadding);
 }
 
-// Whether the part [from, from + size) of the file at path came into to.
-bool GedcomFileText::readPart(const std::filesystem::path& path, std::size_t from, std::size_t size,
-                              char* to) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  const bool read = std::fseek(file, static_cast<long>(from), SEEK_SET) == 0 &&
-                    std::fread(to, 1, size, file) == size;
-  std::fclose(file);
-  return read;
+bool GedcomFileText::isRegularFile(std::FILE* file) {
+  struct stat status;
+  return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Whether the part [from, from + size) of the file came into to.
+bool GedcomFileText::readPart(std::FILE* file, std::size_t from, std::size_t size, char* to) {
+  const int descriptor = fileno(file);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t got = pread(descriptor, to + done, size - done, static_cast<off_t>(from + done));
+    if (got == 0 || (got < 0 && errno != EINTR)) return false;  // the file got shorter
+    if (got > 0) done += static_cast<std::size_t>(got);
+  }
+  return true;
 }
 
 std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {

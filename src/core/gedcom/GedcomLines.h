@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,13 +43,11 @@ class GedcomFileText {
   static std::optional<GedcomFileText> read(std::FILE* file);
   // The size of an open file, which is then at its start; nullopt when it cannot be told.
   static std::optional<std::size_t> measure(std::FILE* file);
-  // A large file that is also found at path, read in parts side by side on pool, each
-  // through a file of its own; then scan(lines, part, parts) is made on the same threads
-  // for each of the parts of its lines. nullopt for another file, or when a part cannot be
-  // read: read(file) reads it then.
+  // A large regular file, read in parts side by side on pool; then scan(lines, part,
+  // parts) is made on the same threads for each of the parts of its lines. nullopt for
+  // another file, or when a part cannot be read: read(file) reads it then.
   template <class Scan>
-  static auto readInParts(std::FILE* file, const std::filesystem::path& path, WorkerPool& pool,
-                          Scan scan)
+  static auto readInParts(std::FILE* file, WorkerPool& pool, Scan scan)
       -> std::optional<std::pair<GedcomFileText, std::vector<ScanResult<Scan>>>>;
 
   // The lines of the file, each with its line end; the last line is given a LF when it
@@ -63,8 +60,9 @@ class GedcomFileText {
   GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t size);
 
   static std::unique_ptr<char[]> roomFor(std::size_t size);
-  static bool readPart(const std::filesystem::path& path, std::size_t from, std::size_t size,
-                       char* to);
+  static bool isRegularFile(std::FILE* file);
+  // Reads at the offsets given, whatever the file's position, so parts can be read at once.
+  static bool readPart(std::FILE* file, std::size_t from, std::size_t size, char* to);
 
   std::unique_ptr<char[]> bytes_;
   std::size_t size_;
@@ -72,14 +70,11 @@ class GedcomFileText {
 };
 
 template <class Scan>
-auto GedcomFileText::readInParts(std::FILE* file, const std::filesystem::path& path,
-                                 WorkerPool& pool, Scan scan)
+auto GedcomFileText::readInParts(std::FILE* file, WorkerPool& pool, Scan scan)
     -> std::optional<std::pair<GedcomFileText, std::vector<ScanResult<Scan>>>> {
   constexpr std::size_t kLeastPart = 128 * 1024;
   const std::optional<std::size_t> measured = measure(file);
-  std::error_code ec;
-  if (!measured || pool.threads() == 0 || *measured < 2 * kLeastPart ||
-      !std::filesystem::is_regular_file(path, ec)) {
+  if (!measured || pool.threads() == 0 || *measured < 2 * kLeastPart || !isRegularFile(file)) {
     return std::nullopt;
   }
   const std::size_t size = *measured;
@@ -91,7 +86,7 @@ auto GedcomFileText::readInParts(std::FILE* file, const std::filesystem::path& p
       parts,
       [&](std::size_t i) {
         const std::size_t from = size * i / parts;
-        read[i] = readPart(path, from, size * (i + 1) / parts - from, bytes.get() + from);
+        read[i] = readPart(file, from, size * (i + 1) / parts - from, bytes.get() + from);
       },
       [&] {
         if (std::find(read.begin(), read.end(), 0) == read.end()) {

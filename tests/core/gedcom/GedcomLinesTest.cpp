@@ -152,6 +152,41 @@ TEST(GedcomFileText, ReadsFromTheStartWhereverTheFileStands) {
   EXPECT_EQ(text->lines(), "0 HEAD\r\n0 TRLR\r\n");
 }
 
+// A large file, read in parts side by side through the one open file, whatever its
+// position: the same text as one read gives, and each part's scan on it.
+TEST(GedcomFileText, ReadInPartsGivesWhatOneReadGives) {
+  std::string bytes = "\xEF\xBB\xBF";
+  for (int i = 0; bytes.size() < 700 * 1024; ++i)
+    bytes += "1 NOTE line " + std::to_string(i) + "\r\n";
+  bytes += "0 TRLR";  // no line end
+  File file = fileOf(bytes);
+  std::fseek(file.get(), 12345, SEEK_SET);
+  WorkerPool pool(3);
+  const auto inParts = GedcomFileText::readInParts(
+      file.get(), pool, [](std::string_view lines, std::size_t part, std::size_t parts) {
+        return lines.substr(lines.size() * part / parts, 16);
+      });
+  ASSERT_TRUE(inParts.has_value());
+  const GedcomFileText& text = inParts->first;
+  EXPECT_EQ(text.lines(), textOf(bytes).lines());
+  EXPECT_TRUE(text.hadByteOrderMark());
+  const std::vector<std::string_view>& scanned = inParts->second;
+  ASSERT_GT(scanned.size(), 1u);
+  for (std::size_t part = 0; part < scanned.size(); ++part) {
+    EXPECT_EQ(scanned[part], text.lines().substr(text.lines().size() * part / scanned.size(), 16));
+  }
+}
+
+// A pipe cannot be read at offsets; the caller reads it in turn.
+TEST(GedcomFileText, ReadsOnlyARegularFileInParts) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(
+      popen("head -c 600000 /dev/zero | tr '\\0' 'x'", "r"), pclose);
+  ASSERT_TRUE(pipe);
+  WorkerPool pool(3);
+  const auto scan = [](std::string_view, std::size_t, std::size_t) { return 0; };
+  EXPECT_FALSE(GedcomFileText::readInParts(pipe.get(), pool, scan).has_value());
+}
+
 // Lines of the file, for finding the lines that may be of level 0.
 std::vector<std::string> zeroOrBlankLines(const std::string& bytes) {
   const GedcomFileText text = textOf(bytes);
