@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,10 +85,15 @@ struct RecordStart {
 };
 
 // The record starts of the parts of the file, found side by side: each part's in order,
-// the parts in file order. They are looked through joined, never copied together.
+// the parts in file order. They are looked through part by part, never copied together.
 using RecordStarts = std::vector<std::vector<RecordStart>>;
 
-auto inFileOrder(const RecordStarts& starts) { return std::views::join(starts); }
+template <class Visit>
+void forEachStart(const RecordStarts& starts, Visit visit) {
+  for (const std::vector<RecordStart>& part : starts) {
+    for (const RecordStart& start : part) visit(start);
+  }
+}
 
 bool isLineStart(std::string_view lines, std::size_t at) {
   if (at == 0 || at >= lines.size()) return true;
@@ -130,17 +134,18 @@ std::vector<RecordStart> findRecordStarts(std::string_view lines, std::size_t fr
 // count.
 GedcomCharset headerCharset(std::string_view lines, const RecordStarts& starts) {
   const char* const end = lines.data() + lines.size();
-  for (const RecordStart& start : inFileOrder(starts)) {
-    if (start.tag != GedcomTag::head) continue;
-    for (const char* p = lineAt(lines.data() + start.at, end).next; p < end;) {
+  std::optional<GedcomCharset> named;
+  forEachStart(starts, [&](const RecordStart& start) {
+    if (named || start.tag != GedcomTag::head) return;
+    for (const char* p = lineAt(lines.data() + start.at, end).next; p < end && !named;) {
       const LineAt line = lineAt(p, end);
       p = line.next;
       const GedcomLine parsed = parseGedcomLine(line.text);
       if (isLevelZero(line.text, parsed)) break;
-      if (parsed.tag == GedcomTag::charset) return charsetNamed(parsed.value);
+      if (parsed.tag == GedcomTag::charset) named = charsetNamed(parsed.value);
     }
-  }
-  return GedcomCharset::ansi;
+  });
+  return named.value_or(GedcomCharset::ansi);
 }
 
 int eventOf(GedcomTag context) {
@@ -608,12 +613,12 @@ void learnNames(const RecordStarts& starts, CrossReferenceNames& persons,
                 CrossReferenceNames& families) {
   int personsNamed = 0;
   int familiesNamed = 0;
-  for (const RecordStart& start : inFileOrder(starts)) {
-    if (start.tag == GedcomTag::head) continue;
+  forEachStart(starts, [&](const RecordStart& start) {
+    if (start.tag == GedcomTag::head) return;
     const bool isPerson = start.tag == GedcomTag::indi;
     const int k = ++(isPerson ? personsNamed : familiesNamed);
     if (start.hasName) (isPerson ? persons : families).add(start.name, start.key, k);
-  }
+  });
 }
 
 // The file cut at INDI and FAM records into parts for threads threads. The parts shrink
@@ -629,8 +634,8 @@ std::vector<FilePart> filePartsOf(std::size_t size, const RecordStarts& starts,
   int persons = 0;
   int families = 0;
   std::size_t at = nextCut(0);
-  for (const RecordStart& start : inFileOrder(starts)) {
-    if (start.tag == GedcomTag::head) continue;
+  forEachStart(starts, [&](const RecordStart& start) {
+    if (start.tag == GedcomTag::head) return;
     if (start.at >= at && start.at > cut.back().begin) {
       at = nextCut(start.at);
       cut.back().end = start.at;
@@ -639,7 +644,7 @@ std::vector<FilePart> filePartsOf(std::size_t size, const RecordStarts& starts,
     FilePart& part = cut.back();
     ++(start.tag == GedcomTag::indi ? part.persons : part.families);
     ++(start.tag == GedcomTag::indi ? persons : families);
-  }
+  });
   cut.back().end = size;
   return cut;
 }
@@ -725,8 +730,9 @@ ImportOutcome readAndImport(std::FILE* file, const std::string& path, Database& 
   const std::string_view lines = text.lines();
   const RecordStarts& starts = read->second;
   const auto countOf = [&](GedcomTag tag) {
-    return static_cast<int>(std::ranges::count_if(
-        inFileOrder(starts), [tag](const RecordStart& s) { return s.tag == tag; }));
+    int count = 0;
+    forEachStart(starts, [&](const RecordStart& start) { count += start.tag == tag; });
+    return count;
   };
   const int personCount = countOf(GedcomTag::indi);
   const int familyCount = countOf(GedcomTag::fam);
