@@ -59,7 +59,6 @@ void Family::setEventText(int, int text, std::string_view value) {
 }
 
 void Family::appendEventText(int index, int text, std::string_view value) {
-  if (eventText(index, text).empty()) return setEventText(index, text, value);
   setEventText(index, text, appendLine(eventText(index, text), value));
 }
 

@@ -106,8 +106,6 @@ Person::TextEnds Person::findTextEnds() const {
 }
 
 void Person::appendToPiece(int p, std::string_view text) {
-  // The first line of a text (the usual case of an import) needs no joined copy.
-  if (piece(p).empty()) return setPiece(p, text);
   setPiece(p, appendLine(piece(p), text));
 }
 

@@ -71,7 +71,7 @@ class RecordList {
   bool appendAll(RecordList&& other) {
     if (count() + other.count() > kMaxCount) return false;
     const int total = count() + other.count();
-    while (capacity_ < total) capacity_ = std::min(kMaxCount, capacity_ + std::max(delta_, 1));
+    while (capacity_ < total) growCapacity();
     entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
     if (!other.blocks_.empty()) {
       blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
@@ -137,9 +137,11 @@ class RecordList {
 
   bool makeRoom() {
     if (isFull()) return false;
-    if (count() >= capacity_) capacity_ = std::min(kMaxCount, capacity_ + std::max(delta_, 1));
+    if (count() >= capacity_) growCapacity();
     return true;
   }
+  // By delta (at least by one), never past kMaxCount.
+  void growCapacity() { capacity_ = std::min(kMaxCount, capacity_ + std::max(delta_, 1)); }
 
   Record* freshRecord() {
     if (usedInLastBlock_ == kBlockSize) {

@@ -13,10 +13,11 @@ std::string appendLine(std::string_view old, std::string_view added) {
 }
 
 void putTextField(std::string& bytes, std::size_t at, std::size_t width, std::string_view text) {
-  // Through a copy: text may be a view of these very bytes (a field set from itself).
-  const std::string value(text.substr(0, width - 1));
-  std::memset(bytes.data() + at, 0, width);
-  std::memcpy(bytes.data() + at, value.data(), value.size());
+  // Moved first, then the rest cleared: text may be a view of these very bytes (a field set
+  // from itself).
+  const std::size_t length = std::min(text.size(), width - 1);
+  std::memmove(bytes.data() + at, text.data(), length);
+  std::memset(bytes.data() + at + length, 0, width - length);
 }
 
 std::ptrdiff_t spliceStoredText(std::string& bytes, std::size_t lengthAt, std::size_t start,

@@ -4,20 +4,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/gedcom/ByteScan.h"
 #include "core/text/Windows1252.h"
 
 namespace kinvela {
 
 namespace {
 
-constexpr std::uint64_t kHighs = 0x8080808080808080ull;  // the high bit of each byte
-
-// The eight bytes at p as one word.
-std::uint64_t word(const char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
+using byteScan::kHighs;
+using byteScan::kOnes;
+using byteScan::word;
 
 // Code page 850, bytes 0x80..0xFF.
 constexpr std::array<char32_t, 128> kCp850 = {
@@ -263,7 +259,6 @@ GedcomCharset charsetNamed(std::string_view value) {
 bool isPlainAscii(std::string_view text) {
   // Eight bytes at a time: a byte of 0 borrows and one of 128 or more has its high bit, and
   // either leaves a high bit set in word | (word - ones).
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   const char* p = text.data();
   const char* const end = p + text.size();
   for (; end - p >= 8; p += 8) {

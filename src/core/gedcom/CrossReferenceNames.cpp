@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
+
+#include "core/gedcom/ByteScan.h"
 
 namespace kinvela {
 
@@ -24,10 +25,7 @@ std::uint64_t firstBytes(std::uint64_t head, std::size_t length) {
 }
 
 std::uint64_t headOf(std::string_view name) {
-  if (name.empty()) return 0;
-  std::uint64_t word;
-  std::memcpy(&word, name.data(), sizeof word);
-  return firstBytes(word, name.size());
+  return name.empty() ? 0 : firstBytes(byteScan::word(name.data()), name.size());
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
