@@ -83,7 +83,11 @@ TEST(KinvtoolConvertDates, RewritesEveryDateIntoTheNewFormat) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const ToolRun exported = runKinvtool({"export", converted, folder.file("c.ged")});
   ASSERT_EQ(exported.exitCode, 0);
-  EXPECT_NE(fileText(folder.file("c.ged")).find("2 DATE 11-11-1855\r\n"), std::string::npos);
+  const std::string gedcom = fileText(folder.file("c.ged"));
+  EXPECT_NE(gedcom.find("2 DATE 11-11-1855\r\n"), std::string::npos);
+  // Days of one digit, as the file writes them, keep their day.
+  EXPECT_NE(gedcom.find("2 DATE 05-05-1813\r\n"), std::string::npos);
+  EXPECT_NE(gedcom.find("2 DATE 09-09-1841\r\n"), std::string::npos);
   EXPECT_EQ(runKinvtool({"convert-dates", db, converted, "--from", "1"}).exitCode, 2);
 }
 

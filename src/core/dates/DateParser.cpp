@@ -95,14 +95,29 @@ std::optional<std::int16_t> readFieldEndingAt(std::string_view text, int pos,
   return static_cast<std::int16_t>(*value);
 }
 
+// Fields are read two characters wide, so a field of one digit at the very start of the
+// date ("8 Jul 1678", as other programs' GEDCOM files write days) would be lost: it is read
+// on its own. Not after a leading month name, which is a field itself.
+void readDigitAtStart(std::string_view text, int pos, int start, bool fieldAtStart,
+                      std::int16_t& field) {
+  if (fieldAtStart && pos == start && isDigit(text[pos])) {
+    field = static_cast<std::int16_t>(text[pos] - '0');
+  }
+}
+
 // The fields in front of the year, read from the right. The field next to the year is
 // the month (the day in the month-first formats), the one before it the day (the month).
-bool readFieldsBeforeYear(DateRecord& r, std::string_view text, int start, int yearPos) {
+// fieldAtStart: a field may begin at start (no leading month name).
+bool readFieldsBeforeYear(DateRecord& r, std::string_view text, int start, bool fieldAtStart,
+                          int yearPos) {
   std::int16_t& nearField = isMonthFirst(r.inFormat) ? r.day : r.month;
   std::int16_t& farField = isMonthFirst(r.inFormat) ? r.month : r.day;
   int pos = yearPos - 1;
   if (!passSeparator(text, pos, r.inFormat)) return false;
-  if (pos <= start) return true;
+  if (pos <= start) {
+    readDigitAtStart(text, pos, start, fieldAtStart, nearField);
+    return true;
+  }
   int first = 0;
   const auto nearValue = readFieldEndingAt(text, pos, r.inFormat, first);
   if (!nearValue) return false;
@@ -111,7 +126,10 @@ bool readFieldsBeforeYear(DateRecord& r, std::string_view text, int start, int y
   if (pos <= start) return true;
   --pos;
   if (!passSeparator(text, pos, r.inFormat)) return false;
-  if (pos <= start) return true;
+  if (pos <= start) {
+    readDigitAtStart(text, pos, start, fieldAtStart, farField);
+    return true;
+  }
   const auto farValue = readNumber(text.substr(pos - 1, 2));
   if (!farValue) return false;
   farField = static_cast<std::int16_t>(*farValue);
@@ -139,7 +157,8 @@ bool splitDate(DateRecord& r, int& qualifier) {
   const auto year = readNumber(text.substr(yearPos));
   if (!year) return false;
   r.year = *year;
-  return yearPos <= start || readFieldsBeforeYear(r, text, start, yearPos);
+  const bool leadingMonthName = r.month != 0;
+  return yearPos <= start || readFieldsBeforeYear(r, text, start, !leadingMonthName, yearPos);
 }
 
 // Day 0 and month 0 stand for a partial date; the day is not checked against the month.

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Ages,
     ::testing::Values(AgeCase{1, "15 Jun 1900", "14 Jun 1955", 54, "54"},
                       AgeCase{1, "15 Jun 1900", "15 Jun 1955", 55, "55"},
-                      AgeCase{1, "15 Jun 1900", "3 Jul 1955", 55, "55"},  // one-digit day: Jul 1955
+                      AgeCase{1, "15 Jun 1900", "3 Jul 1955", 55, "55"},
                       AgeCase{1, "15 Jun 1900", "May 1955", 54, "54"},
                       AgeCase{1, "Jun 1900", "14 Jun 1955", 55, "55"},  // no birth day
                       AgeCase{1, "1900", "1955", 55, "55"},
@@ -63,9 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
                       AgeCase{5, "06-15-1900", "06-15-1955", 55, "55"},
                       AgeCase{0, "15 Jun 1900", "14 Jun 1955", -1, "?"}));
 
+// A one-digit day at the start of a date counts: each of these would be a year more if
+// the day were lost (the third is born the day after today's date, 5 Mar).
+INSTANTIATE_TEST_SUITE_P(OneDigitDay, Ages,
+                         ::testing::Values(AgeCase{1, "5 Jun 1900", "3 Jun 1955", 54, "54"},
+                                           AgeCase{1, "Abt 5 Jun 1900", "Bef 3 Jun 1955", 54, "54"},
+                                           AgeCase{1, "6 Mar 1950", "", -1, "45"},
+                                           AgeCase{2, "5-06-1900", "3-06-1955", 54, "54"},
+                                           AgeCase{3, "5/06/1900", "3/06/1955", 54, "54"},
+                                           AgeCase{4, "5061900", "3061955", 54, "54"},
+                                           AgeCase{5, "6-05-1900", "6-03-1955", 54, "54"},
+                                           AgeCase{7, "6051900", "6031955", 54, "54"}));
+
 TEST(BirthSortKey, IsTheSortValueOfAValidBirthDate) {
   EXPECT_EQ(birthSortKey(withDates("22 Mar 1955", ""), 1, kToday), 19550322);
   EXPECT_EQ(birthSortKey(withDates("Mar 1955", ""), 1, kToday), 19550300);
+  EXPECT_EQ(birthSortKey(withDates("8 JUL 1678", ""), 1, kToday), 16780708);
   EXPECT_EQ(birthSortKey(withDates("22-03-1955", ""), 2, kToday), 19550322);
   EXPECT_EQ(birthSortKey(withDates("1997", ""), 1, kToday), 0);  // after today
   EXPECT_EQ(birthSortKey(withDates("22 Mar 1955", ""), 2, kToday), 0);

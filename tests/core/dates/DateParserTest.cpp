@@ -44,7 +44,6 @@ const ParseCase kParseCases[] = {
     {1, "55", false, 0, 0, 0, 0, "55"},
     {1, "March 1955", true, 0, 3, 1955, 19550300, "Mar 1955"},
     {1, "22 March 1955", false, 0, 0, 1955, 0, "22 March 1955"},
-    {1, "5 Mar 1955", true, 0, 3, 1955, 19550300, "Mar 1955"},
     {1, "22 3 1955", true, 22, 3, 1955, 19550322, "22 Mar 1955"},
     {1, "22 03 1955", true, 22, 3, 1955, 19550322, "22 Mar 1955"},
     {1, "13 13 1955", false, 13, 13, 1955, 0, "13 13 1955"},
@@ -63,11 +62,10 @@ const ParseCase kParseCases[] = {
     // format 2
     {2, "22-03-1955", true, 22, 3, 1955, 19550322, "22-03-1955"},
     {2, "22.03.1955", false, 0, 0, 1955, 0, "22.03.1955"},
-    {2, "2-3-1955", false, 0, -3, 1955, 0, "2-3-1955"},
     {2, "22-3-1955", false, 22, -3, 1955, 0, "22-3-1955"},
     {2, "03-1955", true, 0, 3, 1955, 19550300, "03-1955"},
     {2, "Abt 22-03-1955", true, 22, 3, 1955, 19550322, "Abt 22-03-1955"},
-    {2, "2--955", false, 0, 0, -955, 0, "2--955"},
+    {2, "2--955", false, 0, 2, -955, 0, "2--955"},
     // format 3
     {3, "22/03/1955", true, 22, 3, 1955, 19550322, "22/03/1955"},
     {3, "2/3/1955", false, 0, 0, 1955, 0, "2/3/1955"},
@@ -119,6 +117,68 @@ INSTANTIATE_TEST_SUITE_P(AllFormats, DateParserCases, ::testing::ValuesIn(kParse
                                   "_" + std::to_string(info.index);
                          });
 
+// Fields are two characters wide; a field of one digit at the very start of the date (or
+// after a qualifier word) is still read, in every format.
+struct OneDigitCase {
+  const char* name;
+  DateFormat format;
+  std::string text;
+  bool valid;
+  int day;
+  int month;
+  int sortValue;
+  std::string output;
+};
+
+void PrintTo(const OneDigitCase& c, std::ostream* os) {
+  *os << "format " << c.format << " \"" << c.text << "\"";
+}
+
+const OneDigitCase kOneDigitCases[] = {
+    {"DayBeforeMonthName", 1, "8 Jul 1678", true, 8, 7, 16780708, "08 Jul 1678"},
+    {"GedcomDayBeforeCapitalMonth", 1, "8 JUL 1678", true, 8, 7, 16780708, "08 Jul 1678"},
+    {"DayAfterQualifier", 1, "Abt 5 Mar 1955", true, 5, 3, 19550305, "Abt 05 Mar 1955"},
+    {"DayBeforeNumericMonth", 1, "5 3 1955", true, 5, 3, 19550305, "05 Mar 1955"},
+    {"MonthAloneBeforeYear", 1, "7 1678", true, 0, 7, 16780700, "Jul 1678"},
+    {"LeadingMonthNameKeepsItsMonth", 1, "Mar 5 1955", true, 0, 3, 19550300, "Mar 1955"},
+    {"DashedMonthAlone", 2, "7-1678", true, 0, 7, 16780700, "07-1678"},
+    {"DashedDay", 2, "8-07-1678", true, 8, 7, 16780708, "08-07-1678"},
+    {"DashedDayAfterQualifier", 2, "bef 8-07-1678", true, 8, 7, 16780708, "Bef 08-07-1678"},
+    {"DashedOneDigitMonthStillInvalid", 2, "2-3-1955", false, 2, -3, 0, "2-3-1955"},
+    {"SlashedDay", 3, "8/07/1678", true, 8, 7, 16780708, "08/07/1678"},
+    {"SlashedMonthAlone", 3, "7/1678", true, 0, 7, 16780700, "07/1678"},
+    {"UnseparatedDay", 4, "8071678", true, 8, 7, 16780708, "08071678"},
+    {"UnseparatedMonthAlone", 4, "71678", true, 0, 7, 16780700, "071678"},
+    {"MonthFirstMonth", 5, "7-22-1955", true, 22, 7, 19550722, "07-22-1955"},
+    {"MonthFirstDayAlone", 5, "8-1955", true, 8, 0, 19550008, "00-08-1955"},
+    {"MonthFirstSlashedMonth", 6, "7/22/1955", true, 22, 7, 19550722, "07/22/1955"},
+    {"MonthFirstUnseparatedMonth", 7, "7221955", true, 22, 7, 19550722, "07221955"},
+    {"FreeFormatStillSplitsNothing", 0, "8 Jul 1678", true, 0, 0, 0, "8 Jul 1678"},
+};
+
+class OneDigitFieldAtTheStart : public ::testing::TestWithParam<OneDigitCase> {};
+
+TEST_P(OneDigitFieldAtTheStart, IsReadAsThatNumber) {
+  const OneDigitCase& c = GetParam();
+  const DateRecord r = parseDateText(c.text, c.format, kToday);
+  EXPECT_EQ(r.valid, c.valid);
+  EXPECT_EQ(r.day, c.day);
+  EXPECT_EQ(r.month, c.month);
+  EXPECT_EQ(r.sortValue, c.sortValue);
+  EXPECT_EQ(r.outputText, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFormats, OneDigitFieldAtTheStart, ::testing::ValuesIn(kOneDigitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DateParser, OneDigitDaysSortAmongTheTwoDigitOnes) {
+  const auto sort = [](const char* text) { return parseDateText(text, 1, kToday).sortValue; };
+  EXPECT_LT(sort("Jul 1678"), sort("1 Jul 1678"));
+  EXPECT_LT(sort("07 Jul 1678"), sort("8 Jul 1678"));
+  EXPECT_LT(sort("8 Jul 1678"), sort("09 Jul 1678"));
+  EXPECT_EQ(sort("8 Jul 1678"), sort("08 Jul 1678"));
+}
+
 struct ConversionCase {
   DateFormat from;
   DateFormat to;
@@ -135,6 +195,8 @@ TEST(DateParser, WritesTheOutputFormatWhateverTheInputFormat) {
       {5, 2, "03-22-1955", "22-03-1955"},
       {6, 3, "03/00/1955", "03/1955"},
       {3, 6, "05/11/1955", "11/05/1955"},
+      {1, 2, "8 Jul 1678", "08-07-1678"},
+      {4, 1, "8071678", "08 Jul 1678"},
       {1, 0, "abt 22 mar 1955", "abt 22 mar 1955"},  // free output keeps the text
   };
   for (const auto& c : cases) {
