@@ -98,7 +98,14 @@ TEST(KinvtoolConvertDates, KeepsAndListsEveryDateThatDoesNotParse) {
   const ToolRun run = runKinvtool({"convert-dates", db, folder.file("c.gen"), "--from", "2",
                                    "--to", "1", "--today", "2026-12-18"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out.rfind("person 1 event 1: 5 MAY 1813\nperson 1 event 3: 11 NOV 1855\n", 0), 0u)
+  EXPECT_EQ(run.out.rfind("kept 5 MAY 1813: Birth of person 1, S\xC3\xB8ren Kierkegaard\n"
+                          "kept 11 NOV 1855: Death of person 1, S\xC3\xB8ren Kierkegaard\n",
+                          0),
+            0u)
+      << run.out;
+  EXPECT_NE(run.out.find("kept 26 APR 1797: Marriage of family 1, Michael Pedersen Kierkegaard "
+                         "and Ane S\xC3\xB8rensdatter Lund\n"),
+            std::string::npos)
       << run.out;
 }
 

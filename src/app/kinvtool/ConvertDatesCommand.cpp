@@ -18,11 +18,10 @@ namespace {
 constexpr const char* kUsage =
     "convert-dates IN.gen OUT.gen --from 0-7 --to 1-7 [--today YYYY-MM-DD]";
 
-// "person N event K: TEXT" or "family N date K: TEXT".
+// "kept TEXT: Birth of person 12, Hans Jensen".
 void printKept(const ConversionStop& stop) {
-  const bool person = stop.owner == ConversionStop::Owner::person;
-  std::printf("%s %d %s %d: %s\n", person ? "person" : "family", stop.position + 1,
-              person ? "event" : "date", stop.field, windows1252ToUtf8(stop.text).c_str());
+  std::printf("kept %s: %s\n", windows1252ToUtf8(stop.text).c_str(),
+              windows1252ToUtf8(whoseDate(stop)).c_str());
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "core/dates/DateConversion.h"
 
+#include <array>
+
 namespace kinvela {
 
 namespace {
 
 constexpr int kFamilyDates = 2;  // 1 marriage date, 2 divorce date
+
+constexpr std::array<const char*, Person::kEventCount> kPersonEventNames = {"Birth", "Christening",
+                                                                            "Death", "Burial"};
+constexpr std::array<const char*, kFamilyDates> kFamilyDateNames = {"Marriage", "Divorce"};
 
 // The setters that take a converted (or corrected) date.
 SetCode personDateCode(int event) { return 30 + event; }
@@ -14,7 +20,36 @@ std::string_view familyDate(const Family& family, int field) {
   return field == 1 ? family.marriageDate() : family.divorceDate();
 }
 
+std::string eventName(const ConversionStop& stop) {
+  const bool person = stop.owner == ConversionStop::Owner::person;
+  const int count = person ? Person::kEventCount : kFamilyDates;
+  if (stop.field < 1 || stop.field > count) return "Date";
+  return person ? kPersonEventNames[stop.field - 1] : kFamilyDateNames[stop.field - 1];
+}
+
+// The name of the spouse with number, "" when there is none.
+std::string spouseName(const PersonList& persons, std::int16_t number) {
+  const Person* spouse = number > 0 ? persons.byNumber(number) : nullptr;
+  return spouse && spouse->isInUse() ? spouse->name() : std::string();
+}
+
+// "Husband and Wife", or the one of them the family has.
+std::string spouseNames(const PersonList& persons, const Family& family) {
+  const std::string husband = spouseName(persons, family.husband());
+  const std::string wife = spouseName(persons, family.wife());
+  if (husband.empty() || wife.empty()) return husband + wife;
+  return husband + " and " + wife;
+}
+
 }  // namespace
+
+std::string whoseDate(const ConversionStop& stop) {
+  const bool person = stop.owner == ConversionStop::Owner::person;
+  std::string text =
+      eventName(stop) + (person ? " of person " : " of family ") + std::to_string(stop.number);
+  if (!stop.names.empty()) text += ", " + stop.names;
+  return text;
+}
 
 DateConversion::DateConversion(Database& database, DateFormat from, DateFormat to,
                                const Today& today)
@@ -93,6 +128,15 @@ DateConversion::State DateConversion::waitAt(const std::string& text) {
   stop_.position = position_;
   stop_.field = field_;
   stop_.text = text;
+  if (convertingPersons_) {
+    const Person& person = *database_.persons.at(position_);
+    stop_.number = person.number();
+    stop_.names = person.name();
+  } else {
+    const Family& family = *database_.families.at(position_);
+    stop_.number = family.number();
+    stop_.names = spouseNames(database_.persons, family);
+  }
   return state_ = State::waiting;
 }
 

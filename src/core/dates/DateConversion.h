@@ -16,10 +16,17 @@ struct ConversionStop {
   enum class Owner { person, family };
 
   Owner owner = Owner::person;
-  int position = 0;  // in PersonList or FamilyList, from 0; the number is position + 1
+  int position = 0;  // in PersonList or FamilyList, from 0
   int field = 1;     // person: event 1..4; family: 1 marriage date, 2 divorce date
   std::string text;  // the date as stored
+  std::int16_t number = 0;  // the person's or the family's number
+  std::string names;        // the person's name, or the family's spouses' joined by " and "
 };
+
+// Whose date it is, so the user can decide about it: "Birth of person 12, Hans Jensen",
+// "Divorce of family 3, Hans Jensen and Maren Olsen"; without the names when there
+// are none.
+std::string whoseDate(const ConversionStop& stop);
 
 // Rewrites every date of a database from one format to another: the four events of
 // every person, then the marriage and divorce dates of every family. It never asks

@@ -28,17 +28,23 @@ Family& addFamily(Database& db, const std::string& marriage, const std::string& 
   return family;
 }
 
+Person& named(Person& person, const std::string& name) {
+  person.setTextSlot(Person::kNameSlot, name);
+  return person;
+}
+
 struct Stop {
   Owner owner;
-  int number;
+  int position;
   int field;
   std::string text;
+  std::string whose;
   bool operator==(const Stop&) const = default;
 };
 
 void PrintTo(const Stop& s, std::ostream* os) {
-  *os << (s.owner == Owner::person ? "person " : "family ") << s.number << " field " << s.field
-      << " \"" << s.text << "\"";
+  *os << (s.owner == Owner::person ? "person at " : "family at ") << s.position << " field "
+      << s.field << " \"" << s.text << "\": " << s.whose;
 }
 
 // Accepts every stop and lists them, as kinvtool does.
@@ -46,7 +52,7 @@ std::vector<Stop> acceptAll(DateConversion& conversion) {
   std::vector<Stop> stops;
   for (State state = conversion.start(); state == State::waiting; state = conversion.accept()) {
     const auto& s = conversion.stop();
-    stops.push_back({s.owner, s.position + 1, s.field, s.text});
+    stops.push_back({s.owner, s.position, s.field, s.text, whoseDate(s)});
     if (stops.size() > 100) break;
   }
   return stops;
@@ -93,18 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateConversion, StopsAtEveryInvalidDateInOrderAndAcceptKeepsIt) {
   Database db;
-  Person& first = addPerson(db, {"?", "22-03-1955", "soon", ""});
-  addPerson(db, {"", "", "", "05-1960"});
-  Person& third = addPerson(db, {"", "", "", "31.12.1950"});
-  addFamily(db, "01-06-1975", "divorced");
+  Person& first = named(addPerson(db, {"?", "22-03-1955", "soon", ""}), "Hans Jensen");
+  Person& wife = named(addPerson(db, {"", "", "", "05-1960"}), "Maren Olsen");
+  Person& third = named(addPerson(db, {"", "", "", "31.12.1950"}), "Ole Hansen");
+  Family& family = addFamily(db, "01-06-1975", "divorced");
+  ASSERT_TRUE(family.setHusband(first));
+  ASSERT_TRUE(family.setWife(wife));
   Family& second = addFamily(db, "22-03-1955", "");
 
   DateConversion conversion(db, 2, 1, kToday);
   const std::vector<Stop> expected = {
-      {Owner::person, 1, 1, "?"},
-      {Owner::person, 1, 3, "soon"},
-      {Owner::person, 3, 4, "31.12.1950"},
-      {Owner::family, 1, 2, "divorced"},
+      {Owner::person, 0, 1, "?", "Birth of person 1, Hans Jensen"},
+      {Owner::person, 0, 3, "soon", "Death of person 1, Hans Jensen"},
+      {Owner::person, 2, 4, "31.12.1950", "Burial of person 3, Ole Hansen"},
+      {Owner::family, 0, 2, "divorced", "Divorce of family 1, Hans Jensen and Maren Olsen"},
   };
   EXPECT_EQ(acceptAll(conversion), expected);
   EXPECT_EQ(conversion.state(), State::done);
@@ -113,7 +121,7 @@ TEST(DateConversion, StopsAtEveryInvalidDateInOrderAndAcceptKeepsIt) {
   EXPECT_EQ(first.event(1)->date(), "?");
   EXPECT_EQ(first.event(2)->date(), "22 Mar 1955");
   EXPECT_EQ(first.event(3)->date(), "soon");
-  EXPECT_EQ(db.persons.at(1)->event(4)->date(), "May 1960");
+  EXPECT_EQ(wife.event(4)->date(), "May 1960");
   EXPECT_EQ(third.event(4)->date(), "31.12.1950");
   EXPECT_EQ(db.families.at(0)->marriageDate(), "01 Jun 1975");
   EXPECT_EQ(db.families.at(0)->divorceDate(), "divorced");
@@ -148,6 +156,51 @@ TEST(DateConversion, FixedStoresTheTextAndParsesTheSameDateAgain) {
 
   EXPECT_EQ(conversion.fixed("1980"), State::done);
   EXPECT_EQ(family.divorceDate(), "1980");
+}
+
+// A person by number and name, a family by number and its spouses' names, each with the
+// event whose date stopped the run.
+TEST(DateConversion, TellsWhoseDateItStoppedAt) {
+  Database db;
+  Person& husband = named(addPerson(db, {"", "x"}), "Hans Jensen");
+  Person& wife = named(addPerson(db), "Maren Olsen");
+  ASSERT_TRUE(db.persons.appendAbsent());
+  addPerson(db, {"", "", "", "later"});  // no name
+  Family& both = addFamily(db, "once", "");
+  ASSERT_TRUE(both.setHusband(husband));
+  ASSERT_TRUE(both.setWife(wife));
+  Family& wifeOnly = addFamily(db, "", "x");
+  ASSERT_TRUE(wifeOnly.setWife(wife));
+  addFamily(db, "?", "");
+  Family& husbandOnly = addFamily(db, "", "x");
+  ASSERT_TRUE(husbandOnly.setHusband(husband));
+
+  DateConversion conversion(db, 2, 1, kToday);
+  const std::vector<Stop> stops = acceptAll(conversion);
+  std::vector<std::string> whose;
+  for (const Stop& stop : stops) whose.push_back(stop.whose);
+  EXPECT_EQ(whose, (std::vector<std::string>{
+                       "Christening of person 1, Hans Jensen",
+                       "Burial of person 4",
+                       "Marriage of family 1, Hans Jensen and Maren Olsen",
+                       "Divorce of family 2, Maren Olsen",
+                       "Marriage of family 3",
+                       "Divorce of family 4, Hans Jensen",
+                   }));
+}
+
+TEST(DateConversion, AStopOfADeletedSpousesFamilyNamesTheOtherSpouse) {
+  Database db;
+  Person& husband = named(addPerson(db), "Hans Jensen");
+  Person& wife = named(addPerson(db), "Maren Olsen");
+  Family& family = addFamily(db, "?", "");
+  ASSERT_TRUE(family.setHusband(husband));
+  ASSERT_TRUE(family.setWife(wife));
+  wife = Person(0);  // deleted in place, as the lists keep it
+
+  DateConversion conversion(db, 2, 1, kToday);
+  ASSERT_EQ(conversion.start(), State::waiting);
+  EXPECT_EQ(whoseDate(conversion.stop()), "Marriage of family 1, Hans Jensen");
 }
 
 TEST(DateConversion, EndsAfterTheLastPersonWithoutFamilies) {
