@@ -1,13 +1,15 @@
 #include "gui/dates/DateConvertDialog.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
-#include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/dates/DateFormatRows.h"
 #include "gui/look/Edit3D.h"
 #include "gui/look/GreyList.h"
+#include "gui/look/Static3D.h"
 #include "gui/platform/Help.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
@@ -29,7 +31,7 @@ QListWidget* makeFormatList(QWidget* parent, DateFormat first, int selectedRow) 
 DateConvertDialog::DateConvertDialog(QWidget* parent, Database& database, DateFormat current,
                                      const Today& today, SystemDialogs& dialogs, Help& help)
     : Dialog3D(parent, QStringLiteral("DATECONVERT"), QStringLiteral("Conversion of date-format"),
-               QSize(232, 140)),
+               QSize(232, 148)),
       database_(database),
       today_(today),
       dialogs_(dialogs),
@@ -38,12 +40,14 @@ DateConvertDialog::DateConvertDialog(QWidget* parent, Database& database, DateFo
   nowList_ = place(makeFormatList(this, kFreeFormat, current), kNowList, QRect(8, 16, 100, 76));
   addStatic(-1, QStringLiteral("After"), QRect(124, 6, 100, 9));
   afterList_ = place(makeFormatList(this, 1, 0), kAfterList, QRect(124, 16, 100, 76));
-  addEdit(kDateEdit, QRect(8, 100, 216, 12), kMaxText);
-  addButton(kStart, QStringLiteral("&Start"), QRect(8, 120, 40, 14), true);
-  addButton(kExit, QStringLiteral("&Exit"), QRect(52, 120, 40, 14));
-  addButton(kAccept, QStringLiteral("&Accept"), QRect(96, 120, 40, 14));
-  addButton(kFixedOk, QStringLiteral("&Fixed-Ok"), QRect(140, 120, 40, 14));
-  addButton(kHelp, QStringLiteral("&Help"), QRect(184, 120, 40, 14));
+  addStatic(-1, QStringLiteral("Stopped at :"), QRect(8, 98, 40, 9));
+  whoseDate_ = addStatic(kWhoseDate, QString(), QRect(48, 98, 176, 9));
+  addEdit(kDateEdit, QRect(8, 108, 216, 12), kMaxText);
+  addButton(kStart, QStringLiteral("&Start"), QRect(8, 128, 40, 14), true);
+  addButton(kExit, QStringLiteral("&Exit"), QRect(52, 128, 40, 14));
+  addButton(kAccept, QStringLiteral("&Accept"), QRect(96, 128, 40, 14));
+  addButton(kFixedOk, QStringLiteral("&Fixed-Ok"), QRect(140, 128, 40, 14));
+  addButton(kHelp, QStringLiteral("&Help"), QRect(184, 128, 40, 14));
 }
 
 DateConvertDialog::~DateConvertDialog() = default;
@@ -78,6 +82,13 @@ void DateConvertDialog::start() {
 void DateConvertDialog::follow(DateConversion::State state) {
   using State = DateConversion::State;
   if (state == State::waiting) {
+    // A long name is cut to the line, the tip holds all of it; an & in a name is no
+    // accelerator.
+    const QString whose = toQString(whoseDate(conversion_->stop()));
+    const QString shown =
+        QFontMetrics(whoseDate_->font()).elidedText(whose, Qt::ElideRight, whoseDate_->width());
+    whoseDate_->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    whoseDate_->setToolTip(whose);
     auto* edit = control<QLineEdit>(kDateEdit);
     edit->setText(toQString(conversion_->stop().text));
     edit->setFocus(Qt::OtherFocusReason);

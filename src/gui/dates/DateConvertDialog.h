@@ -11,15 +11,17 @@ class QListWidget;
 namespace kinvela {
 
 class Help;
+class Static3D;
 class SystemDialogs;
 
 // DATECONVERT, caption "Conversion of date-format": converts every date of the database
 // from the format chosen in "Now" (200) to the one chosen in "After" (201). "&Start" (101)
 // runs the conversion; at a date that does not parse it waits with the date in edit 100
 // for "&Accept" (104: keep it) or "&Fixed-Ok" (105: store the edited text and parse it
-// again). When every date is done, message 11 and the dialog closes. "&Exit" (102) closes
-// it at any time; what was converted stays converted. "&Help" (999): topic 20. The
-// profile's date format is not changed.
+// again); the static 110 above it says whose date that is. When every date is done,
+// message 11 and the dialog closes. "&Exit" (102) closes it at any time; what was
+// converted stays converted. "&Help" (999): topic 20. The profile's date format is not
+// changed.
 class DateConvertDialog : public Dialog3D {
   Q_OBJECT
 
@@ -27,6 +29,7 @@ class DateConvertDialog : public Dialog3D {
   static constexpr int kNowList = 200;
   static constexpr int kAfterList = 201;
   static constexpr int kDateEdit = 100;
+  static constexpr int kWhoseDate = 110;  // "Birth of person 12, Hans Jensen"
   static constexpr int kStart = 101;
   static constexpr int kExit = 102;
   static constexpr int kAccept = 104;
@@ -57,6 +60,7 @@ class DateConvertDialog : public Dialog3D {
   Help& help_;
   QListWidget* nowList_;
   QListWidget* afterList_;
+  Static3D* whoseDate_;
   std::unique_ptr<DateConversion> conversion_;
 };
 

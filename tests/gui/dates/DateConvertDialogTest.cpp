@@ -8,6 +8,7 @@
 
 #include "GuiTestSupport.h"
 #include "gui/look/ControlHost.h"
+#include "gui/look/Static3D.h"
 #include "gui/platform/Help.h"
 #include "shell/ShellTestSupport.h"
 
@@ -38,6 +39,9 @@ class DateConvertDialogTest : public testing::Test {
 
   QListWidget& list(QWidget& dialog, int id) { return *qobject_cast<QListWidget*>(findControl(dialog, id)); }
   QLineEdit& edit(QWidget& dialog) { return *qobject_cast<QLineEdit*>(findControl(dialog, DateConvertDialog::kDateEdit)); }
+  Static3D& whose(QWidget& dialog) {
+    return *qobject_cast<Static3D*>(findControl(dialog, DateConvertDialog::kWhoseDate));
+  }
 
   QStringList shownMessages() const {
     QStringList texts;
@@ -68,21 +72,32 @@ TEST_F(DateConvertDialogTest, ListsOfferTheFormatsWithTheProfilesSelected) {
 
 // Run modally, as the menu command does: stops at "?", Accept keeps it; stops at the
 // divorce date, Fixed-Ok stores the typed text; the end is message 11 and the dialog closes.
+// Each stop says whose date it is.
 TEST_F(DateConvertDialogTest, StopsAtEachInvalidDateUntilEveryDateIsConverted) {
   Person& person = addPerson({"?", "22-03-1955", "Abt 03-1955"});
+  person.setTextSlot(Person::kNameSlot, "S\xF8ren Jensen");
+  Person& wife = addPerson({});
+  wife.setTextSlot(Person::kNameSlot, "Maren Olsen");
   Family& family = addFamily("01-06-1975", "divorced");
+  ASSERT_TRUE(family.setHusband(person));
+  ASSERT_TRUE(family.setWife(wife));
   Family& next = addFamily("1955", "");
   auto dialog = std::make_unique<DateConvertDialog>(nullptr, database, 2, today, dialogs, help);
 
   test::whenDialogOpens(QStringLiteral("DATECONVERT"), [&](QWidget& shown) {
+    EXPECT_EQ(whose(shown).text(), QString());
     test::clickControl(shown, DateConvertDialog::kStart);
     EXPECT_FALSE(findControl(shown, DateConvertDialog::kStart)->isEnabled());
     EXPECT_EQ(edit(shown).text(), QStringLiteral("?"));
+    EXPECT_EQ(whose(shown).text(), QStringLiteral("Birth of person 1, S\u00F8ren Jensen"));
     EXPECT_TRUE(database.databaseChanged);
     test::saveScreenshot(shown, QStringLiteral("DateConvertDialogWaiting"));
 
     test::clickControl(shown, DateConvertDialog::kAccept);
     EXPECT_EQ(edit(shown).text(), QStringLiteral("divorced"));
+    EXPECT_EQ(whose(shown).text(),
+              QStringLiteral("Divorce of family 1, S\u00F8ren Jensen and Maren Olsen"));
+    test::saveScreenshot(shown, QStringLiteral("DateConvertDialogWaitingAtFamily"));
     EXPECT_EQ(person.event(2)->date(), "22 Mar 1955");
     EXPECT_EQ(family.marriageDate(), "01 Jun 1975");
     EXPECT_TRUE(shownMessages().isEmpty());
@@ -105,6 +120,26 @@ TEST_F(DateConvertDialogTest, StopsAtEachInvalidDateUntilEveryDateIsConverted) {
   EXPECT_EQ(person.event(3)->date(), "Abt Mar 1955");
   EXPECT_EQ(family.divorceDate(), "1980");
   EXPECT_EQ(next.marriageDate(), "1955");
+}
+
+// A name too long for the line is cut with an ellipsis and given whole in the tip; an &
+// in it is shown, not taken as an accelerator.
+TEST_F(DateConvertDialogTest, ALongNameIsCutToTheLine) {
+  Person& person = addPerson({"", "", "soon"});
+  const std::string name = "Hans & Grete " + std::string(60, 'x') + " Jensen";
+  person.setTextSlot(Person::kNameSlot, name);
+  auto dialog = open(2);
+  test::clickControl(*dialog, DateConvertDialog::kStart);
+
+  const QString full = QStringLiteral("Death of person 1, ") + QString::fromStdString(name);
+  Static3D& label = whose(*dialog);
+  EXPECT_EQ(label.toolTip(), full);
+  EXPECT_TRUE(label.text().startsWith(QStringLiteral("Death of person 1, Hans && Grete x")))
+      << label.text().toStdString();
+  EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+  EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text().replace("&&", "&")),
+            label.width());
+  test::saveScreenshot(*dialog, QStringLiteral("DateConvertDialogLongName"));
 }
 
 TEST_F(DateConvertDialogTest, FreeFormatAsNowEndsAtOnceWithNothingChanged) {
