@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"EmptyStaysEmpty", 2, 1, "", ""},
                     ConversionCase{"QualifierAndMonth", 2, 1, "Abt 03-1955", "Abt Mar 1955"},
                     ConversionCase{"YearToMonthFirst", 1, 5, "1955", "00-00-1955"},
+                    ConversionCase{"OneDigitDayKeepsItsDay", 1, 2, "8 JUL 1678", "08-07-1678"},
                     ConversionCase{"MonthNameToSlashes", 1, 3, "bef 22 mar 1955", "Bef 22/03/1955"},
                     ConversionCase{"DayFirstToMonthFirst", 4, 7, "22031955", "03221955"},
                     ConversionCase{"FreeFormatKeepsText", 0, 1, "22-03-1955", "22-03-1955"},
