@@ -2,9 +2,9 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
 
 #include "gui/dates/DateFormatRows.h"
 #include "gui/look/Edit3D.h"
