@@ -53,7 +53,11 @@ class RecordingHelp : public Help {
 // Saves what widget shows as <build folder>/screenshots/<name>.png for people to look at.
 void saveScreenshot(QWidget& widget, const QString& name);
 
-// Runs action on the next modal dialog once it is open (a modal exec() blocks the test).
+// Runs action on the next modal dialog once it is the active modal window (a modal exec()
+// blocks the test); a test failure when none opens within five seconds.
 void whenModalOpens(std::function<void(QWidget& dialog)> action);
+// The same for the modal dialog named resourceName; another modal dialog in its place is
+// closed after the failure, so the test does not hang in it.
+void whenDialogOpens(const QString& resourceName, std::function<void(QWidget& dialog)> action);
 
 }  // namespace kinvela::test

@@ -18,7 +18,7 @@ constexpr std::array<const char*, kDateFormatCount> kExamples = {
 QString dateFormatRowText(DateFormat format) {
   if (format == kFreeFormat) return uiText(kFreeFormatText);
   if (format < 0 || format >= kDateFormatCount) return {};
-  return QString::fromLatin1(kExamples[static_cast<std::size_t>(format)]);
+  return QLatin1String(kExamples[static_cast<std::size_t>(format)]);
 }
 
 void fillDateFormatList(QListWidget& list, DateFormat first) {

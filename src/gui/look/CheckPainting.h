@@ -11,8 +11,7 @@ namespace kinvela {
 struct CheckBoxPicture {
   int cellLeft = 8;       // x of the 13 x 13 cell in the bitmap
   std::string_view text;  // Windows-1252, already cut to the control's length
-  bool drawText = true;
-  bool focused = false;
+  bool focused = false;   // a dotted rectangle around the text
 };
 
 // Paints in the surface's current font (the dialog's); height is the control's.

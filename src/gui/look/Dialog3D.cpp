@@ -7,6 +7,17 @@ namespace kinvela {
 namespace {
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
+
+// A dialog has the size its resource gives: no sizing, no maximise box; extraButtons
+// are the caption buttons beside the close button.
+void fixSize(QWidget& dialog, const QSize& size, Qt::WindowFlags extraButtons) {
+  dialog.setFixedSize(size);
+  const Qt::WindowFlags type = dialog.windowFlags() & Qt::WindowType_Mask;
+  dialog.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint | extraButtons);
+}
+
 }  // namespace
 
 Dialog3D::Dialog3D(QWidget* parent, const QString& resourceName, const QString& caption,
@@ -14,7 +25,7 @@ Dialog3D::Dialog3D(QWidget* parent, const QString& resourceName, const QString& 
     : QDialog(parent), ControlHost(static_cast<QWidget&>(*this)), resourceName_(resourceName) {
   setObjectName(resourceName);
   setWindowTitle(caption);
-  setFixedSize(fromDialogUnits(QRect(QPoint(0, 0), dialogUnits)).size());
+  fixSize(*this, fromDialogUnits(QRect(QPoint(0, 0), dialogUnits)).size(), {});
 }
 
 void Dialog3D::command(int id, int) {
@@ -32,7 +43,8 @@ DialogWindow3D::DialogWindow3D(QWidget* parent, const QString& resourceName, con
       resourceName_(resourceName) {
   setObjectName(resourceName);
   setWindowTitle(caption);
-  resize(fromDialogUnits(QRect(QPoint(0, 0), dialogUnits)).size());
+  fixSize(*this, fromDialogUnits(QRect(QPoint(0, 0), dialogUnits)).size(),
+          Qt::WindowMinimizeButtonHint);
 }
 
 void DialogWindow3D::paintEvent(QPaintEvent* event) { paintBackground(event->rect()); }

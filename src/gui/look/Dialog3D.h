@@ -30,7 +30,8 @@ class Dialog3D : public QDialog, public ControlHost {
   QString resourceName_;
 };
 
-// The same look for a modeless dialog window living beside the main window.
+// The same look for a modeless dialog window living beside the main window. Both have
+// the fixed size of their resource; the modeless one can be minimised.
 class DialogWindow3D : public QWidget, public ControlHost {
   Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "gui/look/DialogLook.h"
 
+#include "gui/look/LookStyle.h"
 #include "gui/platform/Resources.h"
 
 namespace kinvela {
@@ -56,6 +57,7 @@ TextFormat alignment(std::uint32_t style) {
 void initDialogLook() {
   initResources();
   resourceImage("custcbit1");
+  useLookStyle();
 }
 
 QFont standardDialogFont() {

@@ -34,8 +34,9 @@ constexpr std::uint32_t kEditMultiLine = 4;
 // Which way a control's transfer goes: from the control into the word, or back.
 enum class Transfer { getData, setData };
 
-// Start-up of each program: the compiled-in bitmaps are made reachable and the check
-// and radio box bitmap is loaded; pattern bitmaps load on first use and stay.
+// Start-up of each program, once its QApplication exists: the compiled-in bitmaps are
+// made reachable, the check and radio box bitmap is loaded (pattern bitmaps load on
+// first use and stay), and the application gets the look's style (useLookStyle).
 void initDialogLook();
 
 // The font dialogs are given: the sans-serif dialog font of the look.

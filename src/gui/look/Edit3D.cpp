@@ -5,32 +5,29 @@
 
 #include "gui/look/ControlHost.h"
 #include "gui/look/DialogLook.h"
+#include "gui/platform/Drawing.h"
 #include "gui/platform/PainterSurface.h"
-#include "gui/platform/QtText.h"
 
 namespace kinvela {
 
 Edit3D::Edit3D(int maxLength, QWidget* parent) : QLineEdit(parent) {
   setMaxLength(maxLength);
   setFrame(false);
-}
-
-void Edit3D::setStyleBits(std::uint32_t style) {
-  style_ = style;
-  update();
+  // The frame's pixel, and the text 3 pixels in from the sides as the look places it
+  // (Qt keeps 2 of them itself).
+  setTextMargins(1, 1, 1, 1);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Base, toQColor(kLightGrey));
+  grey.setColor(QPalette::Text, toQColor(kBlack));
+  setPalette(grey);
 }
 
 void Edit3D::paintEvent(QPaintEvent* event) {
-  if (hasFocus() && !isReadOnly()) {
-    QLineEdit::paintEvent(event);
-    return;
-  }
+  QLineEdit::paintEvent(event);
   QPainter painter(this);
   PainterSurface surface(painter, event->rect());
-  surface.setQFont(font());
   const int id = controlId(*this);
-  paintControl3D(surface, {0, 0, width(), height()},
-                 {ControlClass::edit, id == 0 ? kFrameSunken : id, style_, toWindows1252(text())});
+  drawFrame(surface, {0, 0, width(), height()}, id == 0 ? kFrameSunken : id);
 }
 
 }  // namespace kinvela

@@ -15,12 +15,14 @@ RadioGroup3D::RadioGroup3D(ControlHost& dialog, int groupBoxId, int firstId, int
   for (int id = firstId_; id <= lastId_; ++id) {
     if (auto* radio = dialog_.control<Radio3D>(id)) radio->setGroup(this);
   }
+  updateTabStops();
 }
 
 void RadioGroup3D::select(int id) {
   for (int each = firstId_; each <= lastId_; ++each) {
     if (auto* radio = dialog_.control<Radio3D>(each)) radio->groupCheck(each == id ? 1 : 0);
   }
+  updateTabStops();
   dialog_.command(groupBoxId_, id);
 }
 
@@ -30,6 +32,31 @@ int RadioGroup3D::selected() const {
     if (radio != nullptr && radio->getCheck() == 1) return id;
   }
   return 0;
+}
+
+void RadioGroup3D::choose(const Radio3D& from, int step) {
+  const int count = lastId_ - firstId_ + 1;
+  const int start = controlId(from) - firstId_;
+  for (int i = 1; i < count; ++i) {
+    const int id = firstId_ + ((start + step * i) % count + count) % count;
+    auto* radio = dialog_.control<Radio3D>(id);
+    if (radio == nullptr || radio->getCheck() == 2 || !radio->isVisibleTo(radio->window()) ||
+        !radio->isEnabled()) {
+      continue;
+    }
+    radio->setFocus(Qt::OtherFocusReason);
+    radio->click();
+    return;
+  }
+}
+
+void RadioGroup3D::updateTabStops() {
+  const int checked = selected();
+  for (int id = firstId_; id <= lastId_; ++id) {
+    if (auto* radio = dialog_.control<Radio3D>(id)) {
+      radio->setFocusPolicy(checked == 0 || id == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  }
 }
 
 }  // namespace kinvela

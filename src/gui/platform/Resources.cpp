@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "gui/platform/QtText.h"
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initImageResources() { Q_INIT_RESOURCE(images); }
 
@@ -19,8 +21,7 @@ const QImage& resourceImage(std::string_view name) {
   static std::map<std::string, QImage, std::less<>> cache;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
   initResources();
-  QImage image(
-      QStringLiteral(":/images/%1.png").arg(QString::fromLatin1(name.data(), name.size())));
+  QImage image(QStringLiteral(":/images/%1.png").arg(toQString(name)));
   return cache.emplace(std::string(name), std::move(image)).first->second;
 }
 

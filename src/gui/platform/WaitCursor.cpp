@@ -5,9 +5,14 @@
 
 namespace kinvela {
 
-void setWaitCursor(bool on) {
-  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
-  if (on) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
+// Qt keeps the override cursors as a stack, which is what nesting needs.
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+ArrowCursor::ArrowCursor() { QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
+
+ArrowCursor::~ArrowCursor() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace kinvela

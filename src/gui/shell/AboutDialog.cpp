@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "gui/look/Static3D.h"
+#include "gui/platform/QtText.h"
 #include "gui/platform/Resources.h"
 
 namespace kinvela {
@@ -25,7 +26,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   big.setBold(true);
   name->setFont(big);
   addStatic(kVersion, QStringLiteral("Version 1.0"), {40, 24, 110, 10})
-      ->setText(QString::fromLatin1(versionText.data(), versionText.size()));
+      ->setText(toQString(versionText));
   addStatic(kText, QStringLiteral("Genealogy: persons, families, trees and printouts."),
             {40, 36, 110, 20});
   addButton(1, QStringLiteral("&OK"), {55, 62, 50, 14}, true)->setFocus();

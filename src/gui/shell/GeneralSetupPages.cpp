@@ -144,7 +144,7 @@ ListSortingPage::ListSortingPage(QWidget* parent, Profile& profile)
   static const char* const kOrders[] = {"First name", "Last name", "Reference", "Birthdate", "ID number"};
   addGroupBox(kGroup, QStringLiteral(" Sort lists by "), QRect(6, 2, 110, 78));
   for (int i = 0; i < 5; ++i) {
-    addRadio(kFirstRadio + i, QString::fromLatin1(kOrders[i]), QRect(14, 14 + 12 * i, 96, 11));
+    addRadio(kFirstRadio + i, QLatin1String(kOrders[i]), QRect(14, 14 + 12 * i, 96, 11));
   }
   group_ = new RadioGroup3D(*this, kGroup, kFirstRadio, kFirstRadio + 4, this);
   if (profile_.listSortOrder >= 1 && profile_.listSortOrder <= 5) {

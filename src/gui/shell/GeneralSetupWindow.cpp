@@ -38,6 +38,7 @@ GeneralSetupWindow::GeneralSetupWindow(Profile& profile, FieldContext& fields, Q
   setAttribute(Qt::WA_DeleteOnClose);
   move(kPosition);
   resize(kClientSize);
+  setMinimumSize(kClientSize);  // smaller, it would cut the pages and buttons off
 
   pages_ = {new ImExportPage(this, profile_),    new UserFieldsPage(this, profile_, fields_),
             new ListSortingPage(this, profile_), new OpenSavePage(this, profile_),

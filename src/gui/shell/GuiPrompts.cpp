@@ -21,49 +21,45 @@ GuiPrompts::GuiPrompts(SystemDialogs& dialogs) : dialogs_(dialogs) {}
 
 QWidget* GuiPrompts::owner() const { return dialogs_.mainWindow(); }
 
-// The hour-glass never shows over a question; after an answer that starts file work it
-// comes back.
+// The hour-glass never shows over a question; after the answer it comes back while the
+// file work goes on.
 
 Prompts::CleanUpAnswer GuiPrompts::askCleanUp(const std::string& personName) {
-  setWaitCursor(false);
+  const ArrowCursor arrow;
   CleanUpDialog dialog(toQString(personName), owner());
   return dialog.exec() == CleanUpDialog::kCleanUpResult ? CleanUpAnswer::cleanUp
                                                         : CleanUpAnswer::exit;
 }
 
 void GuiPrompts::showDataCorrupt(int position, int code) {
-  setWaitCursor(false);
+  const ArrowCursor arrow;
   dialogs_.beep();
   DataCorruptDialog dialog(position, code, owner());
   dialog.exec();
 }
 
 bool GuiPrompts::askSaveChanges() {
-  setWaitCursor(false);
+  const ArrowCursor arrow;
   SaveQuestionDialog dialog(owner());
-  const bool yes = dialog.exec() == SaveQuestionDialog::kYes;
-  setWaitCursor(yes);
-  return yes;
+  return dialog.exec() == SaveQuestionDialog::kYes;
 }
 
 void GuiPrompts::showMessage(int n, bool beep) {
-  setWaitCursor(false);
+  const ArrowCursor arrow;
   dialogs_.showMessage(n, beep);
 }
 
 std::optional<std::string> GuiPrompts::chooseFileToOpen(const std::string& start) {
-  setWaitCursor(false);
+  const ArrowCursor arrow;
   QString buffer = pathOf(start);
   if (openFileDialog(owner(), buffer, dialogs_) != 1) return std::nullopt;
-  setWaitCursor(true);
   return fileNameOf(buffer);
 }
 
 std::optional<std::string> GuiPrompts::chooseFileToSaveAs(const std::string& start) {
-  setWaitCursor(false);
+  const ArrowCursor arrow;
   QString buffer = pathOf(start);
   if (saveFileDialog(owner(), buffer, dialogs_) != 1) return std::nullopt;
-  setWaitCursor(true);
   return fileNameOf(buffer);
 }
 

@@ -14,6 +14,7 @@
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/QtText.h"
 #include "gui/platform/Resources.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr QRect kStartGeometry{60, 60, 500, 250};
 
-QString qText(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
+QString qText(std::string_view text) { return toQString(text); }
 
 // The grey client area: the class background and the logo, centred below the buttons.
 class MainClient : public QWidget {
@@ -199,9 +200,10 @@ void MainWindow::runCommand(int id) {
 }
 
 void MainWindow::runFileCommand(FileCommand command, bool retitle) {
-  setWaitCursor(true);
-  kinvela::runFileCommand(command, database_, profile_, app_.prompts);
-  setWaitCursor(false);
+  {
+    const WaitCursor hourGlass;
+    kinvela::runFileCommand(command, database_, profile_, app_.prompts);
+  }
   if (retitle) showCaption();
 }
 

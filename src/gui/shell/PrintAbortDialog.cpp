@@ -1,13 +1,14 @@
 #include "gui/shell/PrintAbortDialog.h"
 
 #include "gui/look/Static3D.h"
+#include "gui/platform/QtText.h"
 
 namespace kinvela {
 
 namespace {
 // A resource text with its "%s" filled in.
 QString filled(const char* resourceText, const QString& value) {
-  return QString::fromLatin1(resourceText).replace(QStringLiteral("%s"), value);
+  return toQString(resourceText).replace(QStringLiteral("%s"), value);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "GuiTestSupport.h"
 #include "gui/look/Check3D.h"
@@ -61,9 +62,14 @@ TEST(LookGalleryTest, EveryControlInOneDialog) {
   dialog.addButton(1, QStringLiteral("&Ok"), QRect(160, 148, 50, 14), true);
   dialog.addButton(2, QStringLiteral("&Exit"), QRect(220, 148, 50, 14));
   dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   dialog.control(301)->setFocus();
   test::saveScreenshot(dialog, QStringLiteral("LookGallery"));
   EXPECT_EQ(dialog.control<Radio3D>(112)->getCheck(), 1);
+  // An edit looks the same with the focus, apart from its caret.
+  dialog.control(120)->setFocus();
+  test::saveScreenshot(dialog, QStringLiteral("LookGallery-editFocused"));
 }
 
 TEST(LookGalleryTest, AWindowWithAGreyPage) {

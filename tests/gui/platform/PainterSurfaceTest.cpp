@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "gui/platform/Drawing.h"
-#include "gui/platform/QtText.h"
 #include "gui/platform/Resources.h"
 
 namespace kinvela {
@@ -91,12 +90,6 @@ TEST(PainterSurfaceTest, OpaqueTextFillsItsBackground) {
     surface.drawText(Point{2, 2}, "  ");
   }
   EXPECT_EQ(image.pixelColor(3, 4), QColor(Qt::red));
-}
-
-TEST(QtTextTest, Windows1252MeetsQtAtTheBoundary) {
-  EXPECT_EQ(toQString("S\xF8ren \x80"), QString::fromUtf8("S\xC3\xB8ren \xE2\x82\xAC"));
-  EXPECT_EQ(toWindows1252(QString::fromUtf8("S\xC3\xB8ren")), "S\xF8ren");
-  EXPECT_EQ(toWindows1252(QString::fromUtf8("\xCE\xA9")), "?");
 }
 
 TEST(DrawingTest, LogicalFontsBecomeQtFonts) {

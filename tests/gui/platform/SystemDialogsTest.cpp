@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "GuiTestSupport.h"
-#include "gui/platform/WaitCursor.h"
 
 namespace kinvela {
 namespace {
@@ -46,15 +45,6 @@ TEST(ShowMessageTest, TheRealBoxHasAnInformationIconAndOk) {
                      QStringLiteral("Message"));
   EXPECT_EQ(shownText, QStringLiteral("All dates are now converted"));
   EXPECT_EQ(icon, QMessageBox::Information);
-}
-
-TEST(WaitCursorTest, OneOffEndsEveryOn) {
-  setWaitCursor(true);
-  ASSERT_NE(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  setWaitCursor(true);
-  setWaitCursor(false);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

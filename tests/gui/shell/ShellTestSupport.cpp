@@ -1,12 +1,10 @@
 #include "shell/ShellTestSupport.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "gui/look/ControlHost.h"
@@ -28,20 +26,6 @@ void CurrentFolder::write(const QString& name, const QByteArray& bytes) const {
 
 namespace {
 
-void poll(QString name, std::function<void(QWidget&)> action, int attemptsLeft) {
-  QTimer::singleShot(10, [name = std::move(name), action = std::move(action), attemptsLeft]() mutable {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog && dialog->objectName() == name) {
-      action(*dialog);
-    } else if (attemptsLeft > 0) {
-      poll(std::move(name), std::move(action), attemptsLeft - 1);
-    } else {
-      ADD_FAILURE() << "dialog " << name.toStdString() << " did not open";
-      if (dialog) dialog->close();
-    }
-  });
-}
-
 QListWidgetItem* itemWithText(QListWidget& list, const QString& text) {
   const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
   if (found.isEmpty()) ADD_FAILURE() << "no item " << text.toStdString();
@@ -49,10 +33,6 @@ QListWidgetItem* itemWithText(QListWidget& list, const QString& text) {
 }
 
 }  // namespace
-
-void whenDialogOpens(const QString& resourceName, std::function<void(QWidget& dialog)> action) {
-  poll(resourceName, std::move(action), 500);
-}
 
 void clickControl(QWidget& dialog, int id) {
   auto* button = qobject_cast<QAbstractButton*>(findControl(dialog, id));

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 #include <ostream>
+
+#include "GuiTestSupport.h"
 
 class QListWidget;
 class QWidget;
@@ -33,10 +34,6 @@ class CurrentFolder {
   QString path_;
   QString previous_;
 };
-
-// Runs action on the modal dialog named resourceName once it is the active modal
-// window; a test failure when no such dialog opens within five seconds.
-void whenDialogOpens(const QString& resourceName, std::function<void(QWidget& dialog)> action);
 
 // Clicks the button registered under id in dialog.
 void clickControl(QWidget& dialog, int id);
