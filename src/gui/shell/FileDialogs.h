@@ -72,7 +72,6 @@ class FileSaveDialog : public FileNameDialog {
 // The dialogs run modally: 1 for OK with the full path in buffer, 2 when left. On entry
 // buffer holds the mask (open) or the database's path (save; bufferIsOpenFile as above).
 int openFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs);
-int saveFileDialog(QWidget* parent, QString& buffer, bool bufferIsOpenFile,
-                   SystemDialogs& dialogs);
+int saveFileDialog(QWidget* parent, QString& buffer, bool bufferIsOpenFile, SystemDialogs& dialogs);
 
 }  // namespace kinvela

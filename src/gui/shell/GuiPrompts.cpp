@@ -65,7 +65,8 @@ void GuiPrompts::showFileProblem(const std::string& fileName, const std::string&
   setWaitCursor(false);
   dialogs_.beep();
   // The system's reason may come in the user's language.
-  dialogs_.messageBox(owner(), pathOf(fileName) + QStringLiteral("\n\n") + QString::fromLocal8Bit(problem),
+  dialogs_.messageBox(owner(),
+                      pathOf(fileName) + QStringLiteral("\n\n") + QString::fromLocal8Bit(problem),
                       uiText(kMessageCaption));
 }
 

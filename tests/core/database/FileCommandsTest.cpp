@@ -86,7 +86,9 @@ TEST_F(FileCommands, OpenOfAFileThatCannotBeReadKeepsTheOpenDatabase) {
   };
   const Row rows[] = {
       {"MISSING.GEN", {{fileMessage::cannotOpen, true}}, ""},
-      {"CUT.GEN", {}, "The file is damaged and has not been opened (not a readable database file: "},
+      {"CUT.GEN",
+       {},
+       "The file is damaged and has not been opened (not a readable database file: "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -150,12 +152,12 @@ TEST_P(ExistingSpelling, LooksInTheCurrentFolderForABareName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, ExistingSpelling,
     ::testing::Values(Spelling{"bad.GEN", "bad.gen"}, Spelling{"Mixed.GEN", "Mixed.Gen"},
-                      Spelling{"both.GEN", ""},          // the name asked for exists
-                      Spelling{"two.GEN", "two.Gen"},    // of two, always the same one
+                      Spelling{"both.GEN", ""},            // the name asked for exists
+                      Spelling{"two.GEN", "two.Gen"},      // of two, always the same one
                       Spelling{"notes.TXT", "notes.txt"},  // any extension
-                      Spelling{"upper.GEN", ""},         // the name itself differs in case
+                      Spelling{"upper.GEN", ""},           // the name itself differs in case
                       Spelling{"missing.GEN", ""}, Spelling{"bad", ""},
-                      Spelling{"folder.GEN", ""}),       // a folder is no file to open
+                      Spelling{"folder.GEN", ""}),  // a folder is no file to open
     [](const ::testing::TestParamInfo<Spelling>& info) {
       std::string name = info.param.asked;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -35,7 +35,9 @@ class MessagePrompts : public Prompts {
   void showMessage(int n, bool) override { messages.push_back(n); }
   void showFileProblem(const std::string&, const std::string&) override {}
   std::optional<std::string> chooseFileToOpen(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override { return std::nullopt; }
+  std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override {
+    return std::nullopt;
+  }
   std::vector<int> messages;
 };
 

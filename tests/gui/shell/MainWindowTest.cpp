@@ -646,6 +646,7 @@ TEST_F(MainWindowTest, FileNamesShowAsTheFileSystemSpellsThem) {
 
   QStringList shown;
   test::whenDialogOpens(QStringLiteral("DBINFO"), [&](QWidget& dialog) {
+    test::saveScreenshot(dialog, QStringLiteral("DBINFO-file-system-spelling"));
     for (int id = 101; id <= 102; ++id) shown << staticText(dialog, id);
     test::clickControl(dialog, 1);
   });
