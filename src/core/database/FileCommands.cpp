@@ -39,6 +39,7 @@ std::string damagedText(const DatabaseReadError& error) {
 
 bool writeUnder(Database& database, const std::string& name,
                 const std::optional<std::string>& backup, Prompts& prompts) {
+  // The failing system call leaves its reason (no space, read-only, no permission) here.
   errno = 0;
   const auto error = writeDatabase(database, name, backup);
   const int systemError = errno;
@@ -113,9 +114,10 @@ std::string existingSpelling(const std::string& name) {
   std::vector<std::string> matches;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path found = it->path().filename();
+    std::error_code entryError;
     if (found.stem() == path.stem() &&
         sameIgnoringCase(found.extension().string(), path.extension().string()) &&
-        it->is_regular_file(ec)) {
+        it->is_regular_file(entryError)) {
       matches.push_back(found.string());
     }
   }
