@@ -20,10 +20,11 @@ class CleaningPrompts : public Prompts {
  public:
   CleanUpAnswer askCleanUp(const std::string&) override { return CleanUpAnswer::cleanUp; }
   void showDataCorrupt(int, int) override {}
-  bool askSaveChanges() override { return false; }
+  SaveAnswer askSaveChanges() override { return SaveAnswer::no; }
   void showMessage(int, bool) override {}
+  void showFileProblem(const std::string&, const std::string&) override {}
   std::optional<std::string> chooseFileToOpen(const std::string&) override { return {}; }
-  std::optional<std::string> chooseFileToSaveAs(const std::string&) override { return {}; }
+  std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override { return {}; }
 };
 
 // Reads every text and splices some into records of any layout the reader accepted, one

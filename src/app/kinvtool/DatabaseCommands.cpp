@@ -44,12 +44,15 @@ class ToolPrompts : public Prompts {
     return CleanUpAnswer::cleanUp;
   }
   void showDataCorrupt(int position, int code) override { std::printf("%d-%d\n", position, code); }
-  bool askSaveChanges() override { return false; }
+  SaveAnswer askSaveChanges() override { return SaveAnswer::no; }
   void showMessage(int n, bool) override {
     std::fprintf(stderr, "kinvtool: %s\n", windows1252ToUtf8(text(n + kMessageTextOffset)).c_str());
   }
+  void showFileProblem(const std::string& fileName, const std::string& problem) override {
+    std::fprintf(stderr, "kinvtool: %s: %s\n", fileName.c_str(), problem.c_str());
+  }
   std::optional<std::string> chooseFileToOpen(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> chooseFileToSaveAs(const std::string&) override {
+  std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override {
     return std::nullopt;
   }
 
@@ -90,8 +93,10 @@ int runInfo(int argc, char** argv) {
   if (!readInto(database, file)) return 1;
   database.fileName = file;
   database.hasFileName = true;
-  for (const auto& line : databaseInfoLines(database)) {
-    std::printf("%s\n", windows1252ToUtf8(line.value_or("")).c_str());
+  const auto lines = databaseInfoLines(database);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = lines[i].value_or("");
+    std::printf("%s\n", (i < kFileNameInfoLines ? line : windows1252ToUtf8(line)).c_str());
   }
   return 0;
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/text/StringTable.h"
-#include "core/text/Windows1252.h"
 
 namespace kinvela {
 
@@ -54,11 +53,11 @@ std::array<std::optional<std::string>, 6> databaseInfoLines(const Database& data
   lines[5] = filledText(kFamiliesLine, countInUse(database.families));
   if (!database.hasFileName) return lines;
 
-  // File names are in the file system's encoding (UTF-8); the lines are shown as texts.
+  // The name is shown as the file system spells it, not cut down to Windows-1252.
   std::error_code ec;
   const fs::path file = fs::absolute(fs::path(database.fileName), ec);
-  lines[0] = filledText(kNameLine, utf8ToWindows1252(file.filename().string()).c_str());
-  lines[1] = filledText(kFolderLine, utf8ToWindows1252(file.parent_path().string()).c_str());
+  lines[0] = filledText(kNameLine, file.filename().string().c_str());
+  lines[1] = filledText(kFolderLine, file.parent_path().string().c_str());
   lines[2] = sizeLine(file);
   lines[3] = lastSavedLine(file);
   return lines;

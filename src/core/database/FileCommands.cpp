@@ -1,6 +1,10 @@
 #include "core/database/FileCommands.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/database/DatabaseFile.h"
 #include "core/database/IntegrityCheck.h"
@@ -9,17 +13,51 @@ namespace kinvela {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kOpenPattern = "*.GEN";
 constexpr std::size_t kBackupSuffixLength = 3;
 
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// systemError: errno as the failing write left it, 0 when it gave none.
+std::string notSavedText(FileWriteError error, int systemError) {
+  std::string text = "The database has not been saved: " + describe(error);
+  if (systemError != 0) text += std::string(" (") + std::strerror(systemError) + ")";
+  return text + ".";
+}
+
+std::string damagedText(const DatabaseReadError& error) {
+  return "The file is damaged and has not been opened (" + describe(error) + ").";
+}
+
 bool writeUnder(Database& database, const std::string& name,
                 const std::optional<std::string>& backup, Prompts& prompts) {
-  if (writeDatabase(database, name, backup)) {
-    prompts.showMessage(fileMessage::cannotOpen, true);
+  // The failing system call leaves its reason (no space, read-only, no permission) here.
+  errno = 0;
+  const auto error = writeDatabase(database, name, backup);
+  const int systemError = errno;
+  if (error) {
+    prompts.showFileProblem(name, notSavedText(*error, systemError));
     return false;
   }
   database.databaseChanged = false;
   return true;
+}
+
+// missingMessage for a file that cannot be opened at all; a damaged one is described.
+void reportReadError(const std::string& file, const DatabaseReadError& error, int missingMessage,
+                     Prompts& prompts) {
+  if (error.kind == DatabaseReadError::Kind::cannotOpen)
+    prompts.showMessage(missingMessage, true);
+  else
+    prompts.showFileProblem(file, damagedText(error));
 }
 
 void noAction(Database&, const Profile&, Prompts&) {}
@@ -57,14 +95,35 @@ void newDatabase(Database& database) {
 bool openDatabase(Database& database, Prompts& prompts) {
   const std::optional<std::string> name = prompts.chooseFileToOpen(kOpenPattern);
   if (!name) return false;
-  if (readDatabase(database, *name)) {
-    prompts.showMessage(fileMessage::cannotOpen, true);
+  const std::string file = existingSpelling(*name);
+  if (const auto error = readDatabase(database, file)) {
+    reportReadError(file, *error, fileMessage::cannotOpen, prompts);
     return false;
   }
-  database.fileName = *name;
+  database.fileName = file;
   database.hasFileName = true;
   database.databaseChanged = false;
   return true;
+}
+
+std::string existingSpelling(const std::string& name) {
+  const fs::path path(name);
+  std::error_code ec;
+  if (fs::exists(path, ec) || !path.has_extension()) return name;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path found = it->path().filename();
+    std::error_code entryError;
+    if (found.stem() == path.stem() &&
+        sameIgnoringCase(found.extension().string(), path.extension().string()) &&
+        it->is_regular_file(entryError)) {
+      matches.push_back(found.string());
+    }
+  }
+  if (matches.empty()) return name;
+  // Two spellings besides the one asked for: the same one every time.
+  return (path.parent_path() / *std::min_element(matches.begin(), matches.end())).string();
 }
 
 std::optional<std::string> backupName(const std::string& fileName) {
@@ -86,37 +145,36 @@ bool saveDatabase(Database& database, const Profile& profile, Prompts& prompts) 
 }
 
 bool saveDatabaseAs(Database& database, Prompts& prompts) {
-  const std::optional<std::string> name = prompts.chooseFileToSaveAs(database.fileName);
+  const std::optional<std::string> name =
+      prompts.chooseFileToSaveAs(database.fileName, database.hasFileName);
   if (!name || !writeUnder(database, *name, std::nullopt, prompts)) return false;
   database.fileName = *name;
   database.hasFileName = true;
   return true;
 }
 
-void askToSave(Database& database, const Profile& profile, Prompts& prompts) {
-  if (!database.databaseChanged) return;
-  if (!profile.saveAtExit && !prompts.askSaveChanges()) return;
-  if (database.hasFileName) {
-    saveDatabase(database, profile, prompts);
-  } else {
-    saveDatabaseAs(database, prompts);
+bool askToSave(Database& database, const Profile& profile, Prompts& prompts) {
+  if (!database.databaseChanged) return true;
+  if (!profile.saveAtExit) {
+    const Prompts::SaveAnswer answer = prompts.askSaveChanges();
+    if (answer != Prompts::SaveAnswer::yes) return answer == Prompts::SaveAnswer::no;
   }
+  return database.hasFileName ? saveDatabase(database, profile, prompts)
+                              : saveDatabaseAs(database, prompts);
 }
 
 void autoOpenDatabase(Database& database, const Profile& profile, Prompts& prompts) {
   database.databaseChanged = false;
-  const auto error = readDatabase(database, profile.autoOpenFile);
+  const std::string file = existingSpelling(profile.autoOpenFile);
+  const auto error = readDatabase(database, file);
   if (!error) {
-    database.fileName = profile.autoOpenFile;
+    database.fileName = file;
     database.hasFileName = true;
     return;
   }
   database.fileName = Database::kNoName;
   database.hasFileName = false;
-  prompts.showMessage(error->kind == DatabaseReadError::Kind::cannotOpen
-                          ? fileMessage::autoOpenMissing
-                          : fileMessage::cannotOpen,
-                      true);
+  reportReadError(file, *error, fileMessage::autoOpenMissing, prompts);
 }
 
 void countUpdate(Database& database, const Profile& profile, Prompts& prompts) {
@@ -135,7 +193,7 @@ bool runFileCommand(FileCommand command, Database& database, const Profile& prof
     if (rule.command != command) continue;
     const bool sound = integrityCheck(database, prompts);
     if (!sound && !rule.goesOnWhenUnsound) return false;
-    if (sound && rule.asksToSave) askToSave(database, profile, prompts);
+    if (sound && rule.asksToSave && !askToSave(database, profile, prompts)) return false;
     rule.action(database, profile, prompts);
     return true;
   }

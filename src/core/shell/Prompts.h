@@ -10,6 +10,8 @@ namespace kinvela {
 class Prompts {
  public:
   enum class CleanUpAnswer { exit, cleanUp };
+  // none: the question was closed without an answer.
+  enum class SaveAnswer { yes, no, none };
 
   virtual ~Prompts() = default;
 
@@ -19,15 +21,21 @@ class Prompts {
   // DATACORRUPT with its beep: the check stopped at position with finding code.
   virtual void showDataCorrupt(int position, int code) = 0;
 
-  // SAVEQUESTION: true for "&Yes".
-  virtual bool askSaveChanges() = 0;
+  // SAVEQUESTION.
+  virtual SaveAnswer askSaveChanges() = 0;
 
   // Message n: string-table text n + 15, caption "Message".
   virtual void showMessage(int n, bool beep) = 0;
 
+  // A message of the program's own, with a beep, about the file fileName (spelled as the
+  // file system spells it): problem says in plain English what went wrong and why.
+  virtual void showFileProblem(const std::string& fileName, const std::string& problem) = 0;
+
   // The file dialogs; nullopt when the user cancels. start is the name to show first.
+  // Saving onto an existing file asks first, unless it is start and startIsOpenFile.
   virtual std::optional<std::string> chooseFileToOpen(const std::string& start) = 0;
-  virtual std::optional<std::string> chooseFileToSaveAs(const std::string& start) = 0;
+  virtual std::optional<std::string> chooseFileToSaveAs(const std::string& start,
+                                                        bool startIsOpenFile) = 0;
 };
 
 }  // namespace kinvela

@@ -7,7 +7,7 @@ namespace kinvela {
 struct Database;
 
 // DBINFO, "Database information": the six lines of dbInfoLines in the statics 101-106
-// and "&Ok" (1).
+// (the file's name and folder on one line each, shortened in the middle) and "&Ok" (1).
 class DbInfoDialog : public Dialog3D {
   Q_OBJECT
 

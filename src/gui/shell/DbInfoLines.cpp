@@ -3,6 +3,7 @@
 #include "core/database/Database.h"
 #include "core/database/DatabaseInfo.h"
 #include "gui/platform/QtText.h"
+#include "gui/shell/GuiPrompts.h"
 
 namespace kinvela {
 
@@ -23,7 +24,7 @@ std::array<QString, 6> dbInfoLines(const Database& database) {
   std::array<QString, 6> lines = placeholders();
   const auto info = databaseInfoLines(database);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (info[i]) lines[i] = toQString(*info[i]);
+    if (info[i]) lines[i] = i < kFileNameInfoLines ? pathOf(*info[i]) : toQString(*info[i]);
   }
   return lines;
 }

@@ -1,12 +1,14 @@
 #include "gui/shell/FileChooser.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
 
 #include "gui/look/ControlHost.h"
-#include "gui/look/Static3D.h"
+#include "gui/shell/PathLabel.h"
 
 namespace kinvela {
 
@@ -54,13 +56,35 @@ bool isFolderEntry(const QString& entry) {
   return entry.size() > 2 && entry.startsWith(u'[') && entry.endsWith(u']');
 }
 
+// Enter on the list it watches runs enter, rather than the dialog's default button.
+class EnterKeyFilter : public QObject {
+ public:
+  EnterKeyFilter(QListWidget& list, std::function<void()> enter)
+      : QObject(&list), list_(list), enter_(std::move(enter)) {
+    list.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !list_.currentItem()) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    enter_();
+    return true;
+  }
+
+ private:
+  QListWidget& list_;
+  std::function<void()> enter_;
+};
+
 }  // namespace
 
 FileChooser::FileChooser(QWidget& dialog, const QString& mask, std::function<void()> ok)
     : files_(chooserControl<QListWidget>(dialog, kFileList)),
       folders_(chooserControl<QListWidget>(dialog, kFolderList)),
       name_(chooserControl<QLineEdit>(dialog, kNameEdit)),
-      folder_(chooserControl<Static3D>(dialog, kFolderText)),
+      folder_(chooserControl<PathLabel>(dialog, kFolderText)),
       mask_(mask),
       ok_(std::move(ok)) {
   name_->setMaxLength(kNameCapacity);
@@ -71,10 +95,11 @@ FileChooser::FileChooser(QWidget& dialog, const QString& mask, std::function<voi
   QObject::connect(folders_, &QListWidget::currentRowChanged, folders_,
                    [this] { onFolderSelected(); });
   QObject::connect(folders_, &QListWidget::itemDoubleClicked, folders_,
-                   [this] { onFolderDoubleClicked(); });
+                   [this] { enterSelectedFolder(); });
+  new EnterKeyFilter(*folders_, [this] { enterSelectedFolder(); });
 }
 
-QStringList FileChooser::folderEntries(const QString& folder, bool withFiles) {
+QStringList FileChooser::folderEntries(const QString& folder) {
   const QDir dir(folder);
   if (!dir.exists() || !dir.isReadable()) return {};
   QStringList entries;
@@ -82,7 +107,6 @@ QStringList FileChooser::folderEntries(const QString& folder, bool withFiles) {
   for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
     entries << u'[' + name + u']';
   for (const QString& root : roots()) entries << QStringLiteral("[-") + root + QStringLiteral("-]");
-  if (withFiles) entries << dir.entryList(QDir::Files);
   sortAsListBox(entries);
   return entries;
 }
@@ -94,16 +118,16 @@ QStringList FileChooser::matchingFiles(const QString& folder, const QString& mas
 }
 
 void FileChooser::setUp() {
-  if (showFolder(QDir::currentPath(), true)) return;
+  if (showFolder(QDir::currentPath())) return;
   folder_->setText(QDir::currentPath());  // unreadable: empty lists, the name still works
   name_->setText(mask_);
 }
 
 // Lists keep their contents when the folder cannot be read; otherwise it becomes the
 // current folder, so the next dialog starts there.
-bool FileChooser::showFolder(const QString& folder, bool withFiles) {
+bool FileChooser::showFolder(const QString& folder) {
   const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-  const QStringList entries = folderEntries(clean, withFiles);
+  const QStringList entries = folderEntries(clean);
   if (entries.isEmpty() || !QDir::setCurrent(clean)) return false;
   fillList(*folders_, entries);
   folder_->setText(clean);
@@ -128,30 +152,31 @@ void FileChooser::onFolderSelected() {
     name_->setText(withSlash(entry.mid(2, entry.size() - 4)) + mask_);
   else if (isFolderEntry(entry))
     name_->setText(entry.mid(1, entry.size() - 2) + u'/' + mask_);
-  else
-    name_->setText(entry + mask_);
 }
 
-void FileChooser::onFolderDoubleClicked() {
+void FileChooser::enterSelectedFolder() {
   const QListWidgetItem* item = folders_->currentItem();
   if (!item) return;
   const QString entry = item->text();
   if (isRootEntry(entry))
-    showFolder(entry.mid(2, entry.size() - 4), false);
+    showFolder(entry.mid(2, entry.size() - 4));
   else if (isFolderEntry(entry))
-    showFolder(currentFolderWithSlash() + entry.mid(1, entry.size() - 2), false);
-  else
-    showFolder(currentFolderWithSlash() + entry, false);  // a file: cannot be entered
+    showFolder(currentFolderWithSlash() + entry.mid(1, entry.size() - 2));
 }
 
-bool FileChooser::accept() {
+FileChooser::Outcome FileChooser::accept() {
   QString name = name_->text().left(kNameCapacity);
+  const auto inFolder = [this](const QString& typed) {
+    return typed.startsWith(u'/') ? typed : currentFolderWithSlash() + typed;
+  };
+  if (QFileInfo(inFolder(name)).isDir())
+    return showFolder(inFolder(name)) ? Outcome::folderChanged : Outcome::refused;
   if (!name.contains(u'.')) {
     const qsizetype dot = mask_.indexOf(u'.');
     if (dot >= 0) name += mask_.mid(dot);
   }
-  result_ = name.startsWith(u'/') ? name : currentFolderWithSlash() + name;
-  return !name.contains(u'*');
+  result_ = inFolder(name);
+  return name.contains(u'*') ? Outcome::refused : Outcome::accepted;
 }
 
 }  // namespace kinvela

@@ -1,11 +1,14 @@
 #include "gui/shell/FileDialogs.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 
 #include "gui/look/Edit3D.h"
 #include "gui/look/GreyList.h"
 #include "gui/look/Static3D.h"
 #include "gui/platform/SystemDialogs.h"
+#include "gui/shell/PathLabel.h"
+#include "gui/shell/PromptDialogs.h"
 
 namespace kinvela {
 
@@ -27,7 +30,7 @@ FileNameDialog::FileNameDialog(QWidget* parent, const QString& resourceName, con
                                const QString& mask, SystemDialogs& dialogs)
     : Dialog3D(parent, resourceName, caption, kDialogSize), dialogs_(dialogs) {
   addStatic(kLabel, QStringLiteral("Directory :"), {6, 6, 44, 9});
-  addStatic(FileChooser::kFolderText, QString(), {50, 6, 194, 9});
+  place(new PathLabel(this), FileChooser::kFolderText, {50, 6, 194, 9});
   addStatic(kLabel, QStringLiteral("File &name :"), {6, 20, 90, 9});
   Edit3D* name = addEdit(FileChooser::kNameEdit, {6, 30, 90, 12}, kNameCapacity);
   addList(*this, *this, FileChooser::kFileList, {6, 46, 90, 72});
@@ -46,10 +49,16 @@ void FileNameDialog::command(int id, int detail) {
   switch (id) {
     case kOkButton:
     case FileChooser::kOkCommand:
-      if (chooser_->accept())
-        done(1);
-      else
-        dialogs_.beep();
+      switch (chooser_->accept()) {
+        case FileChooser::Outcome::accepted:
+          if (mayClose()) done(1);
+          break;
+        case FileChooser::Outcome::refused:
+          dialogs_.beep();
+          break;
+        case FileChooser::Outcome::folderChanged:
+          break;
+      }
       break;
     case kExitButton:
       done(2);
@@ -62,15 +71,25 @@ void FileNameDialog::command(int id, int detail) {
 FileOpenDialog::FileOpenDialog(const QString& mask, SystemDialogs& dialogs, QWidget* parent)
     : FileNameDialog(parent, QStringLiteral("FILE_OPEN"), QStringLiteral("Open file"), mask, dialogs) {}
 
-FileSaveDialog::FileSaveDialog(const QString& currentPath, SystemDialogs& dialogs, QWidget* parent)
+FileSaveDialog::FileSaveDialog(const QString& currentPath, bool currentIsOpenFile,
+                               SystemDialogs& dialogs, QWidget* parent)
     : FileNameDialog(parent, QStringLiteral("FILE_SAVE"), QStringLiteral("Save file as..."),
-                     bareName(currentPath), dialogs) {
+                     bareName(currentPath), dialogs),
+      openFile_(currentIsOpenFile ? QFileInfo(currentPath).canonicalFilePath() : QString()) {
   QWidget* files = control(FileChooser::kFileList);
   files->hide();
   files->setEnabled(false);
 }
 
 QString FileSaveDialog::bareName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+bool FileSaveDialog::mayClose() {
+  const QFileInfo chosen(result());
+  if (!chosen.exists() || (!openFile_.isEmpty() && chosen.canonicalFilePath() == openFile_))
+    return true;
+  ReplaceQuestionDialog question(result(), this);
+  return question.exec() == ReplaceQuestionDialog::kYes;
+}
 
 int openFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs) {
   FileOpenDialog dialog(buffer, dialogs, parent);
@@ -79,8 +98,9 @@ int openFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs) {
   return result;
 }
 
-int saveFileDialog(QWidget* parent, QString& buffer, SystemDialogs& dialogs) {
-  FileSaveDialog dialog(buffer, dialogs, parent);
+int saveFileDialog(QWidget* parent, QString& buffer, bool bufferIsOpenFile,
+                   SystemDialogs& dialogs) {
+  FileSaveDialog dialog(buffer, bufferIsOpenFile, dialogs, parent);
   const int result = dialog.exec();
   if (result == 1) buffer = dialog.result();
   return result;

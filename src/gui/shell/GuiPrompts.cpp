@@ -11,6 +11,10 @@
 
 namespace kinvela {
 
+namespace {
+constexpr int kMessageCaption = 48;  // "Message"
+}  // namespace
+
 std::string fileNameOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString pathOf(const std::string& fileName) {
@@ -38,15 +42,31 @@ void GuiPrompts::showDataCorrupt(int position, int code) {
   dialog.exec();
 }
 
-bool GuiPrompts::askSaveChanges() {
+Prompts::SaveAnswer GuiPrompts::askSaveChanges() {
   const ArrowCursor arrow;
   SaveQuestionDialog dialog(owner());
-  return dialog.exec() == SaveQuestionDialog::kYes;
+  switch (dialog.exec()) {
+    case SaveQuestionDialog::kYes:
+      return SaveAnswer::yes;
+    case SaveQuestionDialog::kNo:
+      return SaveAnswer::no;
+    default:
+      return SaveAnswer::none;
+  }
 }
 
 void GuiPrompts::showMessage(int n, bool beep) {
   const ArrowCursor arrow;
   dialogs_.showMessage(n, beep);
+}
+
+void GuiPrompts::showFileProblem(const std::string& fileName, const std::string& problem) {
+  const ArrowCursor arrow;
+  dialogs_.beep();
+  // The system's reason may come in the user's language.
+  dialogs_.messageBox(owner(),
+                      pathOf(fileName) + QStringLiteral("\n\n") + QString::fromLocal8Bit(problem),
+                      uiText(kMessageCaption));
 }
 
 std::optional<std::string> GuiPrompts::chooseFileToOpen(const std::string& start) {
@@ -56,10 +76,11 @@ std::optional<std::string> GuiPrompts::chooseFileToOpen(const std::string& start
   return fileNameOf(buffer);
 }
 
-std::optional<std::string> GuiPrompts::chooseFileToSaveAs(const std::string& start) {
+std::optional<std::string> GuiPrompts::chooseFileToSaveAs(const std::string& start,
+                                                          bool startIsOpenFile) {
   const ArrowCursor arrow;
   QString buffer = pathOf(start);
-  if (saveFileDialog(owner(), buffer, dialogs_) != 1) return std::nullopt;
+  if (saveFileDialog(owner(), buffer, startIsOpenFile, dialogs_) != 1) return std::nullopt;
   return fileNameOf(buffer);
 }
 

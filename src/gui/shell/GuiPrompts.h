@@ -10,19 +10,22 @@ namespace kinvela {
 class SystemDialogs;
 
 // The core's questions answered with the program's dialogs, over the main window:
-// CLEAN1, DATACORRUPT (after a beep), SAVEQUESTION, the numbered messages and the file
-// dialogs FILE_OPEN and FILE_SAVE. File names are handed over in the file system's own
-// encoding, as the file functions take them.
+// CLEAN1, DATACORRUPT (after a beep), SAVEQUESTION, the numbered messages, the messages
+// about a file (its path, then the problem, with the caption of the numbered ones) and
+// the file dialogs FILE_OPEN and FILE_SAVE. File names are handed over in the file
+// system's own encoding, as the file functions take them.
 class GuiPrompts : public Prompts {
  public:
   explicit GuiPrompts(SystemDialogs& dialogs);
 
   CleanUpAnswer askCleanUp(const std::string& personName) override;
   void showDataCorrupt(int position, int code) override;
-  bool askSaveChanges() override;
+  SaveAnswer askSaveChanges() override;
   void showMessage(int n, bool beep) override;
+  void showFileProblem(const std::string& fileName, const std::string& problem) override;
   std::optional<std::string> chooseFileToOpen(const std::string& start) override;
-  std::optional<std::string> chooseFileToSaveAs(const std::string& start) override;
+  std::optional<std::string> chooseFileToSaveAs(const std::string& start,
+                                                bool startIsOpenFile) override;
 
  private:
   QWidget* owner() const;

@@ -170,13 +170,7 @@ QPoint MainWindow::logoPosition(QSize client) {
   return {(client.width() - kLogoWidth) / 2, (client.height() - kLogoCentringHeight) / 2};
 }
 
-QString MainWindow::captionOf(const std::string& fileName) {
-  std::string upper = fileName;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return pathOf(upper);
-}
+QString MainWindow::captionOf(const std::string& fileName) { return pathOf(fileName).toUpper(); }
 
 void MainWindow::showCaption() { setWindowTitle(captionOf(database_.fileName)); }
 
@@ -199,12 +193,14 @@ void MainWindow::runCommand(int id) {
   }
 }
 
-void MainWindow::runFileCommand(FileCommand command, bool retitle) {
+bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
+  bool wentOn = false;
   {
     const WaitCursor hourGlass;
-    kinvela::runFileCommand(command, database_, profile_, app_.prompts);
+    wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
   if (retitle) showCaption();
+  return wentOn;
 }
 
 void MainWindow::onNew() { runFileCommand(FileCommand::newDatabase, true); }
@@ -243,11 +239,11 @@ void MainWindow::onAbout() {
   dialog.exec();
 }
 
-// The close query always agrees; the sequence runs once.
+// The close query agrees unless the save question was left without an answer (or the
+// changes to be saved were not); once it agreed, the sequence does not run again.
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (exited_) return;
-  exited_ = true;
   // The setup window writes its pages into the profile as it closes: before it is saved.
   if (setupWindow_) setupWindow_->close();
   const QRect g = geometry();
@@ -257,7 +253,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                   static_cast<std::int16_t>(g.top() + g.height())},
                  isMaximized() || isMinimized());
   saveProfile(profile_, app_.profileFile);
-  runFileCommand(FileCommand::exit, false);
+  if (!runFileCommand(FileCommand::exit, false)) {
+    event->ignore();
+    return;
+  }
+  exited_ = true;
   app_.help.close();
 }
 

@@ -26,7 +26,8 @@ class GeneralSetupWindow;
 // Making it sets the program up: the profile is loaded, the window takes the placement
 // the profile keeps, the database starts empty (or opens the automatic-open file) and
 // the caption shows the file name. Closing it stores the placement, saves the profile
-// and, when the data is sound, offers to save the database.
+// and, when the data is sound, offers to save the database; a save question closed
+// without an answer keeps the window open.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -53,7 +54,7 @@ class MainWindow : public QMainWindow {
 
   // Where the logo's top left lies in a client area of that size.
   static QPoint logoPosition(QSize client);
-  // The caption for a file name: a-z in upper case.
+  // The caption for a file name: all of it in upper case, as the file system spells it.
   static QString captionOf(const std::string& fileName);
 
  protected:
@@ -71,8 +72,9 @@ class MainWindow : public QMainWindow {
   void buildToolbar();
   void placeFromProfile();
   void showCaption();
-  // A file command behind its integrity check; with a new caption when retitle.
-  void runFileCommand(FileCommand command, bool retitle);
+  // A file command behind its integrity check; with a new caption when retitle. false
+  // when the command was stopped.
+  bool runFileCommand(FileCommand command, bool retitle);
 
   void onNew();
   void onOpen();

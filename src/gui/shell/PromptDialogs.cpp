@@ -4,6 +4,7 @@
 
 #include "gui/look/Edit3D.h"
 #include "gui/look/Static3D.h"
+#include "gui/shell/PathLabel.h"
 
 namespace kinvela {
 
@@ -64,6 +65,18 @@ SaveQuestionDialog::SaveQuestionDialog(QWidget* parent)
             kStaticCentre);
   addButton(kYes, QStringLiteral("&Yes"), {20, 28, 50, 14}, true)->setFocus();
   addButton(kNo, QStringLiteral("&No"), {80, 28, 50, 14});
+}
+
+void SaveQuestionDialog::reject() { done(kNoAnswer); }
+
+ReplaceQuestionDialog::ReplaceQuestionDialog(const QString& path, QWidget* parent)
+    : Dialog3D(parent, QStringLiteral("REPLACEQUESTION"), QStringLiteral("File already exists !"),
+               {200, 66}) {
+  addStatic(kText, QStringLiteral("This file already exists:"), {8, 6, 184, 10});
+  place(new PathLabel(this), kPath, {8, 18, 184, 10})->setText(path);
+  addStatic(kText, QStringLiteral("Do you wish to replace it ?"), {8, 30, 184, 10});
+  addButton(kYes, QStringLiteral("&Yes"), {44, 46, 50, 14});
+  addButton(kNo, QStringLiteral("&No"), {106, 46, 50, 14}, true)->setFocus();
 }
 
 }  // namespace kinvela

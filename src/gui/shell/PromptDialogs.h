@@ -36,15 +36,32 @@ class DataCorruptDialog : public Dialog3D {
   DataCorruptDialog(int position, int code, QWidget* parent = nullptr);
 };
 
-// SAVEQUESTION, "Data has been changed !": "&Yes" (1) or "&No" (2).
+// SAVEQUESTION, "Data has been changed !": "&Yes" (1) or "&No" (2). Closed in any other
+// way (Escape, the window's close button) it ends with kNoAnswer.
 class SaveQuestionDialog : public Dialog3D {
   Q_OBJECT
 
  public:
   static constexpr int kYes = 1;
   static constexpr int kNo = 2;
+  static constexpr int kNoAnswer = 0;
 
   explicit SaveQuestionDialog(QWidget* parent = nullptr);
+
+  void reject() override;
+};
+
+// REPLACEQUESTION, "File already exists !": whether the file at path is to be replaced,
+// "&Yes" (1) or "&No" (2, the default); Escape answers no.
+class ReplaceQuestionDialog : public Dialog3D {
+  Q_OBJECT
+
+ public:
+  static constexpr int kYes = 1;
+  static constexpr int kNo = 2;
+  static constexpr int kPath = 100;
+
+  explicit ReplaceQuestionDialog(const QString& path, QWidget* parent = nullptr);
 };
 
 }  // namespace kinvela

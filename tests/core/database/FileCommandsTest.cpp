@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Messages = std::vector<std::pair<int, bool>>;
+using FileProblems = std::vector<std::pair<std::string, std::string>>;
 
 class FileCommands : public ::testing::Test {
  protected:
@@ -76,12 +79,33 @@ TEST_F(FileCommands, OpenReadsTheChosenFileAndTakesItsName) {
 TEST_F(FileCommands, OpenOfAFileThatCannotBeReadKeepsTheOpenDatabase) {
   openAndEdit("FAMILY.GEN");
   test::writeBytes(folder.file("CUT.GEN"), test::fixtureBytes("TruncatedFamilyList.gen"));
-  for (const char* name : {"CUT.GEN", "MISSING.GEN"}) {
-    SCOPED_TRACE(name);
-    prompts.openName = folder.file(name);
+  struct Row {
+    const char* name;
+    Messages messages;
+    std::string problem;  // what the message of our own says, "" for none
+  };
+  const Row rows[] = {
+      {"MISSING.GEN", {{fileMessage::cannotOpen, true}}, ""},
+      {"CUT.GEN",
+       {},
+       "The file is damaged and has not been opened (not a readable database file: "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts.openName = folder.file(row.name);
     prompts.messages.clear();
+    prompts.fileProblems.clear();
     EXPECT_FALSE(openDatabase(database, prompts));
-    EXPECT_EQ(prompts.messages, (Messages{{fileMessage::cannotOpen, true}}));
+    EXPECT_EQ(prompts.messages, row.messages);
+    if (row.problem.empty()) {
+      EXPECT_TRUE(prompts.fileProblems.empty());
+    } else {
+      ASSERT_EQ(prompts.fileProblems.size(), 1u);
+      EXPECT_EQ(prompts.fileProblems[0].first, folder.file(row.name));
+      const std::string& problem = prompts.fileProblems[0].second;
+      EXPECT_EQ(problem.substr(0, row.problem.size()), row.problem);
+      EXPECT_NE(problem.find(" at byte "), std::string::npos) << problem;  // and where
+    }
     EXPECT_EQ(database.fileName, folder.file("FAMILY.GEN"));
     EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
     EXPECT_TRUE(database.databaseChanged);
@@ -89,6 +113,70 @@ TEST_F(FileCommands, OpenOfAFileThatCannotBeReadKeepsTheOpenDatabase) {
   prompts.openName.reset();
   EXPECT_FALSE(openDatabase(database, prompts));
   EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
+}
+
+// A name typed without extension gets ".GEN"; the file on disk may spell it otherwise.
+struct Spelling {
+  const char* asked;
+  const char* found;  // "" when the name asked for stays
+};
+
+void PrintTo(const Spelling& row, std::ostream* out) { *out << row.asked; }
+
+class ExistingSpelling : public ::testing::TestWithParam<Spelling> {
+ protected:
+  ExistingSpelling() {
+    for (const char* name : {"bad.gen", "Mixed.Gen", "both.GEN", "both.gen", "two.gEn", "two.Gen",
+                             "notes.txt", "Upper.gen"})
+      test::writeBytes(folder.file(name), {1});
+    fs::create_directory(folder.file("folder.gen"));
+  }
+  test::TempFolder folder;
+};
+
+TEST_P(ExistingSpelling, TakesTheFileWhoseExtensionDiffersOnlyInCase) {
+  const Spelling& row = GetParam();
+  const std::string found = *row.found ? row.found : row.asked;
+  EXPECT_EQ(existingSpelling(folder.file(row.asked)), folder.file(found));
+}
+
+TEST_P(ExistingSpelling, LooksInTheCurrentFolderForABareName) {
+  const Spelling& row = GetParam();
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  const std::string found = existingSpelling(row.asked);
+  fs::current_path(before);
+  EXPECT_EQ(found, *row.found ? row.found : row.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ExistingSpelling,
+    ::testing::Values(Spelling{"bad.GEN", "bad.gen"}, Spelling{"Mixed.GEN", "Mixed.Gen"},
+                      Spelling{"both.GEN", ""},            // the name asked for exists
+                      Spelling{"two.GEN", "two.Gen"},      // of two, always the same one
+                      Spelling{"notes.TXT", "notes.txt"},  // any extension
+                      Spelling{"upper.GEN", ""},           // the name itself differs in case
+                      Spelling{"missing.GEN", ""}, Spelling{"bad", ""},
+                      Spelling{"folder.GEN", ""}),  // a folder is no file to open
+    [](const ::testing::TestParamInfo<Spelling>& info) {
+      std::string name = info.param.asked;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST_F(FileCommands, OpenAndAutomaticOpenFindTheExtensionInAnyCase) {
+  fs::rename(folder.file("FAMILY.GEN"), folder.file("family.gen"));
+  prompts.openName = folder.file("family.GEN");  // as the open dialog makes "family"
+  EXPECT_TRUE(openDatabase(database, prompts));
+  EXPECT_EQ(database.fileName, folder.file("family.gen"));
+  EXPECT_EQ(database.persons.count(), 3);
+
+  Database automatic;
+  profile.autoOpenFile = folder.file("family.GEN");
+  autoOpenDatabase(automatic, profile, prompts);
+  EXPECT_EQ(automatic.fileName, folder.file("family.gen"));
+  EXPECT_EQ(automatic.persons.count(), 3);
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(FileCommands, SaveWithoutANameShowsMessageSixAndWritesNothing) {
@@ -119,14 +207,17 @@ TEST_F(FileCommands, TheBackupAfterTwoSavesHoldsTheFirstSave) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(FileCommands, AFailedSaveShowsMessageFiveAndKeepsTheChangesUnsaved) {
+TEST_F(FileCommands, AFailedSaveSaysWhatFailedAndKeepsTheChangesUnsaved) {
   openAndEdit("FAMILY.GEN");
   profile.useBackup = true;
   const auto before = test::fileBytes(folder.file("FAMILY.GEN"));
   fs::permissions(folder.file("FAMILY.GEN"), fs::perms::owner_read);
   database.updatesSinceSave = 4;
   EXPECT_FALSE(saveDatabase(database, profile, prompts));
-  EXPECT_EQ(prompts.messages, (Messages{{fileMessage::cannotOpen, true}}));
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(prompts.fileProblems,
+            (FileProblems{{folder.file("FAMILY.GEN"),
+                           "The database has not been saved: the file is read-only."}}));
   EXPECT_TRUE(database.databaseChanged);
   EXPECT_EQ(database.updatesSinceSave, 4);
   EXPECT_EQ(test::fileBytes(folder.file("FAMILY.GEN")), before);
@@ -151,6 +242,12 @@ TEST_F(FileCommands, SaveAsWritesUnderTheChosenNameWithoutBackup) {
   EXPECT_FALSE(saveDatabaseAs(database, prompts));
   EXPECT_EQ(database.fileName, folder.file("COPY.GEN"));
   EXPECT_TRUE(database.databaseChanged);
+  // The system's own reason follows what failed.
+  EXPECT_EQ(prompts.fileProblems,
+            (FileProblems{{folder.file("nowhere/X.GEN"),
+                           "The database has not been saved: no file can be created in its "
+                           "folder (No such file or directory)."}}));
+  EXPECT_EQ(prompts.saveAsStartsAreOpenFile, (std::vector<bool>{true, true}));
 }
 
 TEST(FileCommandNames, TheBackupNameReplacesTheLastThreeCharacters) {
@@ -172,11 +269,74 @@ TEST_F(FileCommands, AskToSaveAsksOnlyForChangesAndSavesOnYes) {
   EXPECT_TRUE(database.databaseChanged);
   EXPECT_NE(nameInFile(folder.file("FAMILY.GEN")), "Edited");
 
-  prompts.saveAnswer = true;
-  askToSave(database, profile, prompts);
+  prompts.saveAnswer = Prompts::SaveAnswer::yes;
+  EXPECT_TRUE(askToSave(database, profile, prompts));
   EXPECT_FALSE(database.databaseChanged);
   EXPECT_EQ(nameInFile(folder.file("FAMILY.GEN")), "Edited");
 }
+
+// The question left without an answer, or a save the user asked for that did not
+// happen, stops the command that asked: nothing is replaced, the changes stay.
+struct StoppedCommand {
+  const char* name;
+  FileCommand command;
+};
+
+void PrintTo(const StoppedCommand& row, std::ostream* out) { *out << row.name; }
+
+class UnansweredSaveQuestion : public FileCommands,
+                               public ::testing::WithParamInterface<StoppedCommand> {};
+
+TEST_P(UnansweredSaveQuestion, StopsTheCommand) {
+  fs::copy_file(test::fixturePath("DeletedSlots.gen"), folder.file("OTHER.GEN"));
+  prompts.openName = folder.file("OTHER.GEN");
+  struct Case {
+    const char* name;
+    Prompts::SaveAnswer answer;
+    bool named;
+  };
+  const Case cases[] = {
+      {"closed", Prompts::SaveAnswer::none, true},
+      {"yes, save as cancelled", Prompts::SaveAnswer::yes, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openAndEdit("FAMILY.GEN");
+    database.hasFileName = c.named;
+    prompts.saveAnswer = c.answer;
+    EXPECT_FALSE(runFileCommand(GetParam().command, database, profile, prompts));
+    EXPECT_TRUE(prompts.openStarts.empty());
+    EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
+    EXPECT_EQ(database.fileName, folder.file("FAMILY.GEN"));
+    EXPECT_TRUE(database.databaseChanged);
+    EXPECT_NE(nameInFile(folder.file("FAMILY.GEN")), "Edited");
+  }
+  EXPECT_EQ(prompts.saveQuestions, 2);
+}
+
+TEST_P(UnansweredSaveQuestion, AFailedSaveStopsTheCommandToo) {
+  openAndEdit("FAMILY.GEN");
+  prompts.saveAnswer = Prompts::SaveAnswer::yes;
+  fs::permissions(folder.file("FAMILY.GEN"), fs::perms::owner_read);
+  EXPECT_FALSE(runFileCommand(GetParam().command, database, profile, prompts));
+  EXPECT_EQ(prompts.fileProblems.size(), 1u);
+  EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
+  EXPECT_TRUE(database.databaseChanged);
+}
+
+TEST_P(UnansweredSaveQuestion, NoGoesOnWithoutSaving) {
+  openAndEdit("FAMILY.GEN");
+  prompts.saveAnswer = Prompts::SaveAnswer::no;
+  EXPECT_TRUE(runFileCommand(GetParam().command, database, profile, prompts));
+  EXPECT_NE(nameInFile(folder.file("FAMILY.GEN")), "Edited");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UnansweredSaveQuestion,
+                         ::testing::Values(StoppedCommand{"New", FileCommand::newDatabase},
+                                           StoppedCommand{"Open", FileCommand::open},
+                                           StoppedCommand{"Import", FileCommand::import},
+                                           StoppedCommand{"Exit", FileCommand::exit}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, AlwaysSaveAtExitSavesWithoutAskingAndOffersSaveAsWithoutAName) {
   profile.saveAtExit = true;
@@ -235,7 +395,7 @@ TEST_F(FileCommands, NoAutomaticSaveWhenTheCheckFails) {
 TEST_F(FileCommands, NewSaveAndSaveAsDoNothingWhenTheCheckFails) {
   openAndEdit("FAMILY.GEN");
   damage();
-  prompts.saveAnswer = true;
+  prompts.saveAnswer = Prompts::SaveAnswer::yes;
   prompts.saveAsName = folder.file("COPY.GEN");
   for (FileCommand command : {FileCommand::newDatabase, FileCommand::save, FileCommand::saveAs}) {
     SCOPED_TRACE(static_cast<int>(command));
@@ -261,7 +421,7 @@ TEST_F(FileCommands, OpenWhenTheCheckFailsSkipsTheQuestionAndStillOpens) {
 
 TEST_F(FileCommands, OpenWhenSoundAsksToSaveFirst) {
   openAndEdit("FAMILY.GEN");
-  prompts.saveAnswer = true;
+  prompts.saveAnswer = Prompts::SaveAnswer::yes;
   fs::copy_file(test::fixturePath("DeletedSlots.gen"), folder.file("OTHER.GEN"));
   prompts.openName = folder.file("OTHER.GEN");
   EXPECT_TRUE(runFileCommand(FileCommand::open, database, profile, prompts));

@@ -14,7 +14,7 @@ namespace kinvela::test {
 class ScriptedPrompts : public Prompts {
  public:
   CleanUpAnswer cleanUpAnswer = CleanUpAnswer::exit;
-  bool saveAnswer = false;
+  SaveAnswer saveAnswer = SaveAnswer::no;
   std::optional<std::string> openName;    // nullopt: the open dialog is cancelled
   std::optional<std::string> saveAsName;  // nullopt: the save-as dialog is cancelled
 
@@ -22,8 +22,10 @@ class ScriptedPrompts : public Prompts {
   std::vector<std::pair<int, int>> dataCorrupt;  // position, code
   int saveQuestions = 0;
   std::vector<std::pair<int, bool>> messages;  // number, beep
+  std::vector<std::pair<std::string, std::string>> fileProblems;  // file, problem
   std::vector<std::string> openStarts;
   std::vector<std::string> saveAsStarts;
+  std::vector<bool> saveAsStartsAreOpenFile;
 
   CleanUpAnswer askCleanUp(const std::string& personName) override {
     cleanUpNames.push_back(personName);
@@ -32,17 +34,22 @@ class ScriptedPrompts : public Prompts {
   void showDataCorrupt(int position, int code) override {
     dataCorrupt.emplace_back(position, code);
   }
-  bool askSaveChanges() override {
+  SaveAnswer askSaveChanges() override {
     ++saveQuestions;
     return saveAnswer;
   }
   void showMessage(int n, bool beep) override { messages.emplace_back(n, beep); }
+  void showFileProblem(const std::string& fileName, const std::string& problem) override {
+    fileProblems.emplace_back(fileName, problem);
+  }
   std::optional<std::string> chooseFileToOpen(const std::string& start) override {
     openStarts.push_back(start);
     return openName;
   }
-  std::optional<std::string> chooseFileToSaveAs(const std::string& start) override {
+  std::optional<std::string> chooseFileToSaveAs(const std::string& start,
+                                                bool startIsOpenFile) override {
     saveAsStarts.push_back(start);
+    saveAsStartsAreOpenFile.push_back(startIsOpenFile);
     return saveAsName;
   }
 };

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 #include "GuiTestSupport.h"
 #include "gui/look/Edit3D.h"
-#include "gui/look/Static3D.h"
 #include "gui/shell/FileDialogs.h"
+#include "gui/shell/PathLabel.h"
+#include "gui/shell/PromptDialogs.h"
 #include "shell/ShellTestSupport.h"
 
 namespace kinvela {
@@ -33,9 +38,10 @@ class FileChooserTest : public ::testing::Test {
   static QString nameText(QWidget& dialog) {
     return qobject_cast<QLineEdit*>(findControl(dialog, FileChooser::kNameEdit))->text();
   }
-  static QString folderText(QWidget& dialog) {
-    return qobject_cast<Static3D*>(findControl(dialog, FileChooser::kFolderText))->text();
+  static PathLabel& folderLabel(QWidget& dialog) {
+    return *qobject_cast<PathLabel*>(findControl(dialog, FileChooser::kFolderText));
   }
+  static QString folderText(QWidget& dialog) { return folderLabel(dialog).text(); }
   static void showAndWait(QWidget& dialog) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -57,15 +63,12 @@ TEST_F(FileChooserTest, OpenDialogStartsInTheCurrentFolder) {
   EXPECT_EQ(folderText(dialog), folder_.path());
   EXPECT_EQ(nameText(dialog), QStringLiteral("*.GEN"));
   // Without regard to case, sorted as a list box sorts; hidden files stay out.
-  EXPECT_EQ(test::itemsOf(list(dialog, 880)),
-            (QStringList{"A.Gen", "b.gen", "FAMILY.GEN"}));
+  EXPECT_EQ(test::itemsOf(list(dialog, 880)), (QStringList{"A.Gen", "b.gen", "FAMILY.GEN"}));
 
-  const QStringList folders = test::itemsOf(list(dialog, 881));
-  for (const char* entry : {"[..]", "[sub]", "[-/-]", "notes.txt", "FAMILY.GEN"})
-    EXPECT_TRUE(folders.contains(QString::fromLatin1(entry))) << entry;
-  EXPECT_TRUE(folders.contains(QStringLiteral("[-") + QDir::homePath() + QStringLiteral("-]")));
-  EXPECT_FALSE(folders.contains(QStringLiteral("[.cache]")));
-  EXPECT_FALSE(folders.contains(QStringLiteral(".hidden.GEN")));
+  // Folders and roots only, from the first filling on.
+  QStringList folders = test::itemsOf(list(dialog, 881));
+  folders.removeOne(QStringLiteral("[-") + QDir::homePath() + QStringLiteral("-]"));
+  EXPECT_EQ(folders, (QStringList{"[-/-]", "[..]", "[sub]"}));
 }
 
 struct TypedName {
@@ -150,8 +153,6 @@ TEST_F(FileChooserTest, EntriesThatCannotBeEnteredKeepTheLists) {
   QListWidget& folders = list(dialog, 881);
   const QStringList before = test::itemsOf(folders);
 
-  test::doubleClickItem(folders, QStringLiteral("notes.txt"));  // a file of the first listing
-  EXPECT_EQ(test::itemsOf(folders), before);
   ASSERT_TRUE(QDir(folder_.file(QStringLiteral("sub"))).removeRecursively());
   test::doubleClickItem(folders, QStringLiteral("[sub]"));  // gone since it was listed
   EXPECT_EQ(test::itemsOf(folders), before);
@@ -160,7 +161,7 @@ TEST_F(FileChooserTest, EntriesThatCannotBeEnteredKeepTheLists) {
 }
 
 TEST_F(FileChooserTest, SaveDialogStartsWithTheBareNameAndNoFileList) {
-  FileSaveDialog dialog(QStringLiteral("/some/where/FAMILY.GEN"), dialogs_);
+  FileSaveDialog dialog(QStringLiteral("/some/where/FAMILY.GEN"), true, dialogs_);
   showAndWait(dialog);
   test::saveScreenshot(dialog, QStringLiteral("FILE_SAVE"));
 
@@ -189,8 +190,160 @@ TEST_F(FileChooserTest, DialogFunctionsGiveThePathOnOkOnly) {
     test::typeInto(dialog, FileChooser::kNameEdit, QStringLiteral("other"));
     test::clickControl(dialog, FileNameDialog::kExitButton);
   });
-  EXPECT_EQ(saveFileDialog(nullptr, buffer, dialogs_), 2);
+  EXPECT_EQ(saveFileDialog(nullptr, buffer, true, dialogs_), 2);
   EXPECT_EQ(buffer, QStringLiteral("/a/b/OLD.GEN"));
+}
+
+TEST_F(FileChooserTest, EnterInTheFolderListChangesIntoTheFolder) {
+  FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
+  showAndWait(dialog);
+  QListWidget& folders = list(dialog, 881);
+
+  test::clickItem(folders, QStringLiteral("[sub]"));
+  QTest::keyClick(&folders, Qt::Key_Return);
+  EXPECT_EQ(folderText(dialog), folder_.file(QStringLiteral("sub")));
+  EXPECT_EQ(test::itemsOf(list(dialog, 880)), QStringList{"inner.GEN"});
+
+  // From the keyboard alone: the first key only selects an entry; "[..]" sorts below the
+  // roots.
+  folders.setFocus();
+  QTest::keyClick(&folders, Qt::Key_Down);
+  QTest::keyClick(&folders, Qt::Key_End);
+  ASSERT_NE(folders.currentItem(), nullptr);
+  EXPECT_EQ(folders.currentItem()->text(), QStringLiteral("[..]"));
+  QTest::keyClick(&folders, Qt::Key_Enter);
+  EXPECT_EQ(folderText(dialog), folder_.path());
+
+  EXPECT_TRUE(dialog.isVisible());  // the default button did not take the Enter
+  EXPECT_EQ(dialogs_.beeps, 0);
+}
+
+TEST_F(FileChooserTest, ATypedFolderPathChangesIntoTheFolder) {
+  struct Row {
+    const char* typed;
+    const char* folder;  // "" for the test's folder itself
+  };
+  const Row rows[] = {{"sub", "sub"}, {"sub/", "sub"}, {"..", ""}, {"", ""}};
+  for (bool save : {false, true}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(save ? "save " : "open ") + row.typed);
+      QDir::setCurrent(row.typed == QStringLiteral("..") ? folder_.file(QStringLiteral("sub"))
+                                                         : folder_.path());
+      std::unique_ptr<FileNameDialog> dialog;
+      if (save)
+        dialog = std::make_unique<FileSaveDialog>(folder_.file(QStringLiteral("FAMILY.GEN")), true,
+                                                  dialogs_);
+      else
+        dialog = std::make_unique<FileOpenDialog>(QStringLiteral("*.GEN"), dialogs_);
+      showAndWait(*dialog);
+      const QString mask = nameText(*dialog);
+      test::typeInto(*dialog, FileChooser::kNameEdit, QString::fromUtf8(row.typed));
+      test::clickControl(*dialog, FileNameDialog::kOkButton);
+
+      const QString expected =
+          *row.folder ? folder_.file(QString::fromUtf8(row.folder)) : folder_.path();
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(folderText(*dialog), expected);
+      EXPECT_EQ(QDir::currentPath(), expected);
+      EXPECT_EQ(nameText(*dialog), mask);
+      EXPECT_EQ(dialogs_.beeps, 0);
+    }
+  }
+  // The absolute path of a folder is taken too.
+  FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
+  showAndWait(dialog);
+  test::typeInto(dialog, FileChooser::kNameEdit, folder_.file(QStringLiteral("sub")));
+  test::clickControl(dialog, FileNameDialog::kOkButton);
+  EXPECT_EQ(folderText(dialog), folder_.file(QStringLiteral("sub")));
+}
+
+TEST_F(FileChooserTest, ALongFolderPathShowsOnOneLineShortenedInTheMiddle) {
+  const QString deep =
+      folder_.path() + QStringLiteral(
+                           "/the family archive of the Jensen and M\u00F8ller families"
+                           "/kept since 1987 on the old machine/\u6F22\u5B57 \u0133 copies");
+  ASSERT_TRUE(QDir().mkpath(deep));
+  QDir::setCurrent(deep);
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    std::unique_ptr<FileNameDialog> dialog;
+    if (save)
+      dialog =
+          std::make_unique<FileSaveDialog>(deep + QStringLiteral("/FAMILY.GEN"), true, dialogs_);
+    else
+      dialog = std::make_unique<FileOpenDialog>(QStringLiteral("*.GEN"), dialogs_);
+    showAndWait(*dialog);
+    test::saveScreenshot(*dialog, save ? QStringLiteral("FILE_SAVE-long-path")
+                                       : QStringLiteral("FILE_OPEN-long-path"));
+
+    const PathLabel& label = folderLabel(*dialog);
+    EXPECT_EQ(label.text(), deep);
+    const QString shown = label.shownText();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(folder_.path().left(4))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\u6F22\u5B57 \u0133 copies")))
+        << shown.toStdString();
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(shown), label.width());
+    EXPECT_LT(label.height(), 2 * QFontMetrics(label.font()).height());
+  }
+}
+
+// FAMILY.GEN is the open database's file; b.gen is another.
+TEST_F(FileChooserTest, SavingOntoAnotherExistingFileAsksFirst) {
+  enum class Answer { notAsked, yes, no, escape };
+  struct Row {
+    const char* name;
+    const char* typed;
+    Answer answer;
+    bool closes;
+  };
+  const Row rows[] = {
+      {"a new name", "new", Answer::notAsked, true},
+      {"the open file", "FAMILY.GEN", Answer::notAsked, true},
+      {"another file, no", "b.gen", Answer::no, false},
+      {"another file, escape", "b.gen", Answer::escape, false},
+      {"another file, yes", "b.gen", Answer::yes, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FileSaveDialog dialog(folder_.file(QStringLiteral("FAMILY.GEN")), true, dialogs_);
+    showAndWait(dialog);
+    test::typeInto(dialog, FileChooser::kNameEdit, QString::fromLatin1(row.typed));
+    bool asked = false;
+    if (row.answer == Answer::notAsked) {
+      // A question that should not come is answered, so the test goes on to fail.
+      QTimer::singleShot(1000, &dialog, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+          ADD_FAILURE() << "asked " << modal->objectName().toStdString();
+          modal->close();
+        }
+      });
+    } else {
+      test::whenDialogOpens(QStringLiteral("REPLACEQUESTION"), [&](QWidget& question) {
+        asked = true;
+        if (row.answer == Answer::no)
+          test::saveScreenshot(question, QStringLiteral("REPLACEQUESTION"));
+        EXPECT_EQ(question.windowTitle(), QStringLiteral("File already exists !"));
+        EXPECT_EQ(
+            qobject_cast<PathLabel*>(findControl(question, ReplaceQuestionDialog::kPath))->text(),
+            folder_.file(QStringLiteral("b.gen")));
+        EXPECT_TRUE(findControl(question, ReplaceQuestionDialog::kNo)->hasFocus());
+        if (row.answer == Answer::escape)
+          QTest::keyClick(&question, Qt::Key_Escape);
+        else
+          test::clickControl(question, row.answer == Answer::yes ? ReplaceQuestionDialog::kYes
+                                                                 : ReplaceQuestionDialog::kNo);
+      });
+    }
+    test::clickControl(dialog, FileNameDialog::kOkButton);
+
+    EXPECT_EQ(asked, row.answer != Answer::notAsked);
+    EXPECT_EQ(dialog.isVisible(), !row.closes);
+    if (row.closes) {
+      EXPECT_EQ(dialog.QDialog::result(), 1);
+    }
+    EXPECT_EQ(dialogs_.beeps, 0);
+  }
 }
 
 }  // namespace

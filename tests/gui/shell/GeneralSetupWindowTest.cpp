@@ -31,10 +31,13 @@ class MessagePrompts : public Prompts {
  public:
   CleanUpAnswer askCleanUp(const std::string&) override { return CleanUpAnswer::exit; }
   void showDataCorrupt(int, int) override {}
-  bool askSaveChanges() override { return false; }
+  SaveAnswer askSaveChanges() override { return SaveAnswer::no; }
   void showMessage(int n, bool) override { messages.push_back(n); }
+  void showFileProblem(const std::string&, const std::string&) override {}
   std::optional<std::string> chooseFileToOpen(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> chooseFileToSaveAs(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override {
+    return std::nullopt;
+  }
   std::vector<int> messages;
 };
 

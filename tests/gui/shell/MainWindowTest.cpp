@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "GuiTestSupport.h"
@@ -28,6 +29,7 @@
 #include "gui/shell/GeneralSetupPages.h"
 #include "gui/shell/GeneralSetupWindow.h"
 #include "gui/shell/GuiPrompts.h"
+#include "gui/shell/PathLabel.h"
 #include "gui/shell/PrintAbortDialog.h"
 #include "gui/shell/PromptDialogs.h"
 #include "gui/shell/ReportPrinter.h"
@@ -42,8 +44,9 @@ QByteArray bytesOf(const QString& file) {
 }
 
 QString staticText(QWidget& dialog, int id) {
-  auto* label = qobject_cast<Static3D*>(findControl(dialog, id));
-  return label ? label->text() : QStringLiteral("<no static %1>").arg(id);
+  if (auto* label = qobject_cast<Static3D*>(findControl(dialog, id))) return label->text();
+  if (auto* path = qobject_cast<PathLabel*>(findControl(dialog, id))) return path->text();
+  return QStringLiteral("<no static %1>").arg(id);
 }
 
 // The program in a fresh start folder, with the real dialogs answering the core and the
@@ -514,6 +517,142 @@ TEST_F(MainWindowTest, AboutShowsTheVersion) {
   });
   window_->runCommand(1903);
   EXPECT_EQ(version, QStringLiteral("Version 2.0 (D)"));
+}
+
+TEST_F(MainWindowTest, OpenFindsANameTypedWithoutExtensionInAnyCase) {
+  const QString file = copyFixture("SmallFamily.gen", QStringLiteral("bad.gen"));
+  MainWindow& window = start();
+  openFile(QStringLiteral("bad"));
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(window.database().persons.count(), 3);
+  EXPECT_EQ(window.database().fileName, fileNameOf(file));
+  EXPECT_EQ(window.windowTitle(), file.toUpper());
+}
+
+TEST_F(MainWindowTest, SaveAsOfANamelessDatabaseAsksBeforeReplacingAFileOfThatName) {
+  const QString stranger = copyFixture("SmallFamily.gen", QStringLiteral("NONAME.GEN"));
+  const QByteArray before = bytesOf(stranger);
+  MainWindow& window = start();
+  changeDatabase();
+  bool asked = false;
+  bool stayedOpen = false;
+  test::whenDialogOpens(QStringLiteral("FILE_SAVE"), [&](QWidget& dialog) {
+    test::whenDialogOpens(QStringLiteral("REPLACEQUESTION"), [&](QWidget& question) {
+      asked = true;
+      test::clickControl(question, ReplaceQuestionDialog::kNo);
+    });
+    test::clickControl(dialog, FileNameDialog::kOkButton);
+    stayedOpen = dialog.isVisible();
+    test::clickControl(dialog, FileNameDialog::kExitButton);
+  });
+  fileMenu(Qt::Key_A);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(bytesOf(stranger), before);
+  EXPECT_FALSE(window.database().hasFileName);
+  EXPECT_TRUE(window.database().databaseChanged);
+}
+
+// Escape or the close button on the save question answers nothing: the command that
+// asked does not go on, and the changes stay.
+TEST_F(MainWindowTest, ASaveQuestionLeftWithoutAnAnswerStopsTheCommand) {
+  struct Row {
+    const char* name;
+    int command;
+    bool escape;  // else the window's close button
+  };
+  const Row rows[] = {
+      {"exit, escape", 1107, true}, {"exit, close button", 1107, false},
+      {"new, escape", 1101, true},  {"new, close button", 1101, false},
+      {"open, escape", 1102, true}, {"open, close button", 1102, false},
+  };
+  const QString file = copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
+  const QByteArray before = bytesOf(file);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MainWindow& window = start();
+    openFile(QStringLiteral("small.gen"));
+    changeDatabase();
+    // Nothing may open after the question; a dialog that does is closed, and the test fails.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << modal->objectName().toStdString() << " opened";
+        modal->close();
+      }
+    });
+    bool asked = false;
+    test::whenDialogOpens(QStringLiteral("SAVEQUESTION"), [&](QWidget& dialog) {
+      asked = true;
+      guard.start(300);
+      if (row.escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      else
+        dialog.close();
+    });
+    window.runCommand(row.command);
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.database().persons.count(), 4);
+    EXPECT_TRUE(window.database().databaseChanged);
+    EXPECT_EQ(window.windowTitle(), file.toUpper());
+    EXPECT_EQ(bytesOf(file), before);
+  }
+}
+
+TEST_F(MainWindowTest, AFailedSaveAndADamagedFileSayWhatIsWrong) {
+  const QString file = copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
+  const QString cut = copyFixture("TruncatedFamilyList.gen", QStringLiteral("cut.gen"));
+  MainWindow& window = start();
+  openFile(QStringLiteral("small.gen"));
+  changeDatabase();
+  QFile::setPermissions(file, QFileDevice::ReadOwner);
+  const int beeps = dialogs_.beeps;
+  window.runCommand(1103);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            file + QStringLiteral("\n\nThe database has not been saved: the file is read-only."));
+  EXPECT_EQ(dialogs_.messages[0].caption, QStringLiteral("Message"));
+  EXPECT_EQ(dialogs_.beeps - beeps, 1);
+  EXPECT_TRUE(window.database().databaseChanged);
+
+  window.database().databaseChanged = false;
+  openFile(QStringLiteral("cut.gen"));
+  ASSERT_EQ(dialogs_.messages.size(), 2u);
+  const QString damaged = dialogs_.messages[1].text;
+  EXPECT_TRUE(
+      damaged.startsWith(cut + QStringLiteral("\n\nThe file is damaged and has not been opened (")))
+      << damaged.toStdString();
+  EXPECT_TRUE(damaged.contains(QStringLiteral(" at byte "))) << damaged.toStdString();
+  EXPECT_EQ(window.database().persons.count(), 4);  // the open database stays
+}
+
+TEST_F(MainWindowTest, FileNamesShowAsTheFileSystemSpellsThem) {
+  const QString folder = folder_.file(QStringLiteral("\u00E4iti"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString file = folder + QStringLiteral("/\u6F22\u5B57\u0133.gen");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KINVELA_TEST_DATA "/SmallFamily.gen"), file));
+  MainWindow& window = start();
+  test::whenDialogOpens(QStringLiteral("FILE_OPEN"), [&](QWidget& dialog) {
+    // QTest types Latin-1 only.
+    qobject_cast<QLineEdit*>(findControl(dialog, FileChooser::kNameEdit))->setText(file);
+    test::clickControl(dialog, FileNameDialog::kOkButton);
+  });
+  window.runCommand(1102);
+  EXPECT_EQ(window.windowTitle(),
+            folder_.path().toUpper() + QStringLiteral("/\u00C4ITI/\u6F22\u5B57\u0132.GEN"));
+
+  QStringList shown;
+  test::whenDialogOpens(QStringLiteral("DBINFO"), [&](QWidget& dialog) {
+    test::saveScreenshot(dialog, QStringLiteral("DBINFO-file-system-spelling"));
+    for (int id = 101; id <= 102; ++id) shown << staticText(dialog, id);
+    test::clickControl(dialog, 1);
+  });
+  window.runCommand(1504);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Filename : \u6F22\u5B57\u0133.gen"),
+                                "Directory : " + folder}));
 }
 
 }  // namespace
