@@ -1,6 +1,6 @@
 #include "core/editing/ListText.h"
 
-#include <cstdio>
+#include <utility>
 
 #include "core/database/Person.h"
 #include "core/dates/Ages.h"
@@ -10,28 +10,30 @@ namespace kinvela {
 
 namespace {
 
-// " (12) " behind the text of the three name-like orders, when the profile asks for it.
-std::string idPart(const Person& person, const Profile& profile) {
-  return profile.showIdInLists ? " (" + person.numberText() + ") " : std::string();
-}
-
-// Two spaces and the years; only the spaces when neither year is known.
-std::string lifeSpanPart(const Person& person, const Profile& profile, const Today& today) {
-  return "  " + person.lifeSpanText(profile.dateFormat, today);
-}
-
-// The number in five digits with leading zeros: 42 gives "00042".
-std::string paddedNumber(int number) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%05d", number);
+// The number in decimal, filled on the left with fill up to width characters.
+std::string padded(int number, std::size_t width, char fill) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), fill);
   return digits;
 }
 
-// The generation right-aligned in three characters.
-std::string generationText(int generation) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%3d", generation);
-  return digits;
+// Two spaces and the years behind text; only the spaces when neither year is known.
+std::string withYears(std::string text, const Person& person, const Profile& profile,
+                      const Today& today) {
+  text += "  ";
+  text += person.lifeSpanText(profile.dateFormat, today);
+  return text;
+}
+
+// " (12) " and the years behind text, the number only when the profile asks for it.
+std::string withIdAndYears(std::string text, const Person& person, const Profile& profile,
+                           const Today& today) {
+  if (profile.showIdInLists) {
+    text += " (";
+    text += person.numberText();
+    text += ") ";
+  }
+  return withYears(std::move(text), person, profile, today);
 }
 
 }  // namespace
@@ -48,19 +50,18 @@ std::string listText(ListMode mode, const Person& person, const Profile& profile
                      const Today& today) {
   switch (mode) {
     case ListMode::firstName:
-      return person.name() + idPart(person, profile) + lifeSpanPart(person, profile, today);
+      return withIdAndYears(person.name(), person, profile, today);
     case ListMode::lastName:
-      return lastWordFirst(person.name()) + idPart(person, profile) +
-             lifeSpanPart(person, profile, today);
+      return withIdAndYears(lastWordFirst(person.name()), person, profile, today);
     case ListMode::reference:
-      return person.reference() + idPart(person, profile) + lifeSpanPart(person, profile, today);
+      return withIdAndYears(person.reference(), person, profile, today);
     case ListMode::birthDate:
       return std::to_string(birthSortKey(person, profile.dateFormat, today));
     case ListMode::idNumber:
-      return paddedNumber(person.number()) + " " + person.name() +
-             lifeSpanPart(person, profile, today);
+      return withYears(padded(person.number(), 5, '0') + ' ' + person.name(), person, profile,
+                       today);
     case ListMode::generation:
-      return generationText(person.generation());
+      return padded(person.generation(), 3, ' ');
     case ListMode::none:
       break;
   }
