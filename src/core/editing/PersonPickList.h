@@ -66,7 +66,7 @@ class PersonPickList {
 
   const PersonList& persons_;
   const Profile& profile_;
-  const Today& today_;
+  Today today_;
   PickFilter filter_;
   ListMode listMode_;
   PersonItemList items_;
