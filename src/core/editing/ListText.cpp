@@ -43,7 +43,10 @@ std::string lastWordFirst(std::string_view name) {
   if (wordEnd == std::string_view::npos) return std::string(name);
   const std::size_t space = name.find_last_of(' ', wordEnd);
   if (space == std::string_view::npos || space == 0) return std::string(name);
-  return std::string(name.substr(space + 1)) + ", " + std::string(name.substr(0, space));
+  std::string turned(name.substr(space + 1));
+  turned += ", ";
+  turned += name.substr(0, space);
+  return turned;
 }
 
 std::string listText(ListMode mode, const Person& person, const Profile& profile,

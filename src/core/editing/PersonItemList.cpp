@@ -11,10 +11,6 @@ unsigned char folded(char c) {
   return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
-bool itemLess(const PersonListItem& a, const PersonListItem& b) {
-  return listTextLess(a.text, b.text);
-}
-
 }  // namespace
 
 bool listTextLess(std::string_view a, std::string_view b) {
@@ -27,7 +23,8 @@ PersonItemList::PersonItemList(std::vector<PersonListItem> insertionOrder)
   // Each insert goes before its equals, so among equal texts the last inserted comes
   // first: a stable sort of the reversed order gives the same.
   std::reverse(items_.begin(), items_.end());
-  std::stable_sort(items_.begin(), items_.end(), itemLess);
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const auto& a, const auto& b) { return listTextLess(a.text, b.text); });
 }
 
 int PersonItemList::search(std::string_view key) const {

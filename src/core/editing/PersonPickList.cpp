@@ -74,6 +74,7 @@ std::optional<int> PersonPickList::existingRow(int row) const {
 
 std::optional<int> PersonPickList::rebuild(std::int16_t lastPickedRow) {
   std::vector<PersonListItem> taken;
+  taken.reserve(static_cast<std::size_t>(persons_.count()));
   for (int n = 1; n <= persons_.count(); ++n) {
     const Person* person = persons_.personByNumber(n);
     if (person && takes(*person)) taken.emplace_back(listMode_, *person, profile_, today_);
