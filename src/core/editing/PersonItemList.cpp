@@ -1,6 +1,7 @@
 #include "core/editing/PersonItemList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kinvela {
 
