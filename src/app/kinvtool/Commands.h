@@ -17,5 +17,6 @@ int runCompress(int argc, char** argv);
 int runExpand(int argc, char** argv);
 int runImport(int argc, char** argv);
 int runExport(int argc, char** argv);
+int runPersons(int argc, char** argv);
 
 }  // namespace kinvela::tool

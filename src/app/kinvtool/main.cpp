@@ -30,6 +30,8 @@ constexpr Subcommand kSubcommands[] = {
     {"expand", runExpand, "expand IN OUT"},
     {"import", runImport, "import FILE.ged OUT.gen | import FILE.ged --into DB.gen  [--list]"},
     {"export", runExport, "export IN.gen OUT.ged [--mode 1-6] [--person N] [--today YYYY-MM-DD]"},
+    {"persons", runPersons,
+     "persons DB.gen [--sort 1-5] [--ids] [--format 0-7] [--today YYYY-MM-DD]"},
 };
 
 void printUsage(std::FILE* to) {

@@ -1,0 +1,88 @@
+#include "core/editing/PersonItemList.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/database/Person.h"
+#include "core/shell/Profile.h"
+
+namespace kinvela {
+namespace {
+
+struct OrderCase {
+  std::string name;
+  std::string first;  // sorts before second, or equals it
+  std::string second;
+  bool equal = false;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class ListTextOrderTest : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(ListTextOrderTest, ComparesFoldingOnlyAToZ) {
+  const OrderCase& c = GetParam();
+  EXPECT_EQ(listTextLess(c.first, c.second), !c.equal);
+  EXPECT_FALSE(listTextLess(c.second, c.first));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ListTextOrderTest,
+    testing::Values(OrderCase{"CaseOfAToZIsIgnored", "jensen", "JENSEN", true},
+                    OrderCase{"PrefixFirst", "Jen", "Jensen"}, OrderCase{"EmptyBeforeAll", "", " "},
+                    OrderCase{"SpaceBeforeLetters", " (6)", "Ane"},
+                    OrderCase{"LowerCaseComparesAsUpperCase", "zorro", "["},
+                    OrderCase{"UnderscoreAfterLowerCaseLetters", "abe", "_abe"},
+                    OrderCase{"AccentedLetterAfterZ", "zorro", "\xC5se"},
+                    OrderCase{"AccentedLettersByCodeValue", "\xC5se", "\xC6r\xF8"},
+                    OrderCase{"AccentedCaseIsNotFolded", "\xC6r\xF8", "\xE6r\xF8"},
+                    OrderCase{"DigitsAsTextNotAsNumbers", "18500312", "9550000"}),
+    [](const auto& info) { return info.param.name; });
+
+class PersonItemListTest : public testing::Test {
+ protected:
+  PersonItemListTest() {
+    for (std::int16_t n = 1; n <= 6; ++n) persons.emplace_back(n);
+  }
+
+  // An item of person n with the given text.
+  PersonListItem item(int n, const std::string& text) {
+    PersonListItem made(ListMode::none, persons[static_cast<std::size_t>(n - 1)], profile, today);
+    made.text = text;
+    return made;
+  }
+
+  static std::vector<int> numbers(const PersonItemList& list) {
+    std::vector<int> result;
+    for (const PersonListItem& i : list) result.push_back(i.person->number());
+    return result;
+  }
+
+  std::vector<Person> persons;
+  Profile profile;
+  Today today;
+};
+
+TEST_F(PersonItemListTest, PutsEachItemBeforeItsEqualsAsInsertingInTurnWould) {
+  const PersonItemList list({item(1, "Hans"), item(2, "Ane"), item(3, "HANS"), item(4, "Bo"),
+                             item(5, "hans"), item(6, "Ane")});
+  EXPECT_EQ(numbers(list), (std::vector<int>{6, 2, 4, 5, 3, 1}));
+}
+
+TEST_F(PersonItemListTest, SearchFindsTheFirstTextNotLessThanTheKey) {
+  const PersonItemList list({item(1, "Andersen"), item(2, "Jensen, Hans"), item(3, "Jensen, Ole"),
+                             item(4, "Kj\xE6r"), item(5, "Jensen, Ole")});
+  EXPECT_EQ(list.search(""), 0);
+  EXPECT_EQ(list.search("jen"), 1);
+  EXPECT_EQ(list.search("JENSEN, O"), 2);
+  EXPECT_EQ(numbers(list)[2], 5) << "the later of two equal texts comes first";
+  EXPECT_EQ(list.search("Jenz"), 4);
+  EXPECT_EQ(list.search("Kj\xE6rgaard"), 5);
+  EXPECT_EQ(list.search("\xC6"), 5);
+}
+
+}  // namespace
+}  // namespace kinvela
