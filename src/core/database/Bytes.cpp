@@ -1,17 +1,23 @@
 #include "core/database/Bytes.h"
 
+#include <algorithm>
+
 namespace kinvela {
 
 void ByteWriter::putInt32(std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
-  std::uint8_t* at = extend(4);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF));
 }
 
-void ByteWriter::putBytes(std::string_view bytes) { putSpace(bytes.size()).putBytes(bytes); }
+void ByteWriter::putBytes(std::string_view bytes) {
+  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+}
 
 void ByteWriter::putFixedText(std::string_view text, std::size_t width) {
-  putSpace(width).putFixedText(text, width);
+  if (width == 0) return;
+  const std::size_t kept = std::min(text.size(), width - 1);
+  putBytes(text.substr(0, kept));
+  putZeros(width - kept);
 }
 
 std::int32_t ByteReader::getInt32() {

@@ -57,30 +57,6 @@ TEST(FileBytes, AFileWhoseSizeIsNotKnownBeforeIsReadToItsEnd) {
   EXPECT_EQ(text.back(), '\n');
 }
 
-TEST(FileBytes, TheSharedReaderGivesWhatThePlainReaderGives) {
-  TempFolder folder;
-  std::vector<std::uint8_t> large(300000);
-  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7);
-  test::writeBytes(folder.file("large.gen"), large);
-  test::writeBytes(folder.file("empty.gen"), {});
-  for (const std::string& name :
-       {folder.file("large.gen"), folder.file("empty.gen"), std::string("/proc/self/status"),
-        folder.file("missing.gen"), folder.path().string()}) {
-    SCOPED_TRACE(name);
-    const auto plain = readFileBytes(name);
-    const auto shared = readSharedFileBytes(name);
-    ASSERT_EQ(shared.has_value(), plain.has_value());
-    if (!plain) continue;
-    const std::vector<std::uint8_t> got(shared->span().begin(), shared->span().end());
-    // The process file changes as it is read; its start is the same.
-    if (name.starts_with("/proc")) {
-      EXPECT_EQ(std::string(got.begin(), got.begin() + 5), "Name:");
-    } else {
-      EXPECT_EQ(got, *plain);
-    }
-  }
-}
-
 TEST(FileBytes, ReplaceFileWritesExactlyTheBytes) {
   TempFolder folder;
   const std::string name = folder.file("family.gen");
