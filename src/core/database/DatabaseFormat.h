@@ -32,9 +32,9 @@ std::optional<StreamError> decodeDatabase(std::span<const std::uint8_t> bytes,
 
 // A person's stored form: the data after its type word 1000.
 void writePerson(ByteWriter& out, const Person& person);
-// Reads a person's stored form into person, a new one. false when the bytes end early or
-// a count does not fit them: in is then failed at that place, and person holds part of
-// the record and is to be thrown away.
+// Reads a person's stored form into person, replacing every stored part (the transient
+// fields stay). false when the bytes end early or a count does not fit them: in is then
+// failed at that place, and person holds part of the record and is to be thrown away.
 bool readPerson(ByteReader& in, Person& person);
 
 // The same for a family (type word 1001).

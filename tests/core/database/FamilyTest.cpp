@@ -480,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChildMoveCase{1, 0, {7, 8, 9}}, ChildMoveCase{2, 36, {7, 8, 9}},
                       ChildMoveCase{0, 2, {7, 8, 9}}));
 
-TEST(FamilySetField, CodesSetTheirFieldsAndUnknownCodesChangeNothing) {
+TEST(FamilySetField, CodesSetTheirFields) {
   Family f(1);
   EXPECT_TRUE(f.setField(4, std::int16_t{6}));
   EXPECT_EQ(f.number(), 6);
@@ -498,18 +498,34 @@ TEST(FamilySetField, CodesSetTheirFieldsAndUnknownCodesChangeNothing) {
   EXPECT_EQ(f.marriageSource(), "replaced");
   EXPECT_TRUE(f.setField(35, "1 Jan 1850 is too long"));
   EXPECT_EQ(f.divorceDate(), "1 Jan 1850 is t");
+}
 
+struct UnknownCodeCase {
+  SetCode code;
+  bool text;  // the text setter, else the number setter
+};
+
+void PrintTo(const UnknownCodeCase& c, std::ostream* os) {
+  *os << (c.text ? "text " : "number ") << c.code;
+}
+
+class FamilyUnknownCode : public ::testing::TestWithParam<UnknownCodeCase> {};
+
+TEST_P(FamilyUnknownCode, ChangesNothing) {
+  Family f = filledFamily();
   const std::vector<std::uint8_t> before = stored(f);
-  for (SetCode code : {0, 3, 6, 29, 30, 36}) {
-    SCOPED_TRACE(code);
-    EXPECT_FALSE(f.setField(code, std::int16_t{1}));
-  }
-  for (SetCode code : {0, 1, 5, 29, 36}) {
-    SCOPED_TRACE(code);
-    EXPECT_FALSE(f.setField(code, "x"));
-  }
+  EXPECT_FALSE(GetParam().text ? f.setField(GetParam().code, "x")
+                               : f.setField(GetParam().code, std::int16_t{1}));
   EXPECT_EQ(stored(f), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FamilyUnknownCode,
+                         ::testing::Values(UnknownCodeCase{0, false}, UnknownCodeCase{3, false},
+                                           UnknownCodeCase{6, false}, UnknownCodeCase{29, false},
+                                           UnknownCodeCase{30, false}, UnknownCodeCase{36, false},
+                                           UnknownCodeCase{0, true}, UnknownCodeCase{1, true},
+                                           UnknownCodeCase{5, true}, UnknownCodeCase{29, true},
+                                           UnknownCodeCase{36, true}));
 
 TEST(FamilyFindText, TriesTheChosenGroupsInOrder) {
   const Family f = filledFamily();
