@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +22,6 @@ class ByteWriter {
     bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
     bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
   }
-  void putInt32(std::int32_t value);
   void putBytes(std::string_view bytes);
   void putZeros(std::size_t count) { bytes_.resize(bytes_.size() + count); }
   // text in a field of exactly width bytes: cut to width - 1, zero-filled behind.
@@ -57,10 +55,8 @@ class ByteReader {
     at_ += 2;
     return value;
   }
-  std::int32_t getInt32();
-  // count raw bytes; "" and failure when fewer remain.
-  std::string getBytes(std::size_t count) { return std::string(viewBytes(count)); }
-  // The same bytes without a copy: a view into the reader's span, valid as long as it is.
+  // count raw bytes as a view into the reader's span, valid as long as it is; "" and
+  // failure when fewer remain.
   std::string_view viewBytes(std::size_t count) {
     if (!take(count)) return {};
     const std::string_view view(reinterpret_cast<const char*>(at_), count);
@@ -68,7 +64,6 @@ class ByteReader {
     return view;
   }
   // A field of width bytes holding a zero-terminated text: the bytes before the first zero.
-  std::string getFixedText(std::size_t width) { return std::string(viewFixedText(width)); }
   std::string_view viewFixedText(std::size_t width) { return beforeZero(viewBytes(width)); }
   void skip(std::size_t count) {
     if (take(count)) at_ += count;

@@ -109,6 +109,58 @@ int checkedCount(ByteReader& in, std::int16_t word, int minimum, std::size_t par
   return word;
 }
 
+// A record's usual parts, then those a file held beyond them, each given to f in order.
+template <class Part, std::size_t N, class F>
+void eachPart(const std::array<Part, N>& usual, const std::vector<Part>& extra, F f) {
+  for (const Part& part : usual) f(part);
+  for (const Part& part : extra) f(part);
+}
+
+// Part i of the usual parts followed by the extra ones.
+template <class Part, std::size_t N>
+Part& partAt(std::array<Part, N>& usual, std::vector<Part>& extra, int i) {
+  const auto at = static_cast<std::size_t>(i);
+  return at < N ? usual[at] : extra[at - N];
+}
+
+// count event images, then the texts of each; the events beyond the usual ones go to extra.
+template <std::size_t N>
+void readEvents(ByteReader& in, int count, std::array<EventRecord, N>& usual,
+                std::vector<EventRecord>& extra) {
+  extra.resize(static_cast<std::size_t>(count) - N);
+  std::vector<TextLengths> lengths(static_cast<std::size_t>(count));
+  for (int e = 0; e < count; ++e) lengths[e] = readEventImage(in, partAt(usual, extra, e));
+  for (int e = 0; e < count; ++e) readEventTexts(in, partAt(usual, extra, e), lengths[e]);
+}
+
+// count slot images, then their texts; the slots beyond the usual ones go to extra.
+template <std::size_t N>
+void readTexts(ByteReader& in, int count, std::array<TextSlot, N>& usual,
+               std::vector<TextSlot>& extra) {
+  extra.resize(static_cast<std::size_t>(count) - N);
+  std::vector<std::uint16_t> lengths(static_cast<std::size_t>(count));
+  for (std::uint16_t& length : lengths) length = readSlotImage(in);
+  for (int k = 0; k < count; ++k) partAt(usual, extra, k) = readText(in, lengths[k]);
+}
+
+void writeRefItem(ByteWriter& out, const RefItem& item) {
+  const TextSlot description(item.description);
+  out.putUint8(item.kind);
+  writeSlotImage(out, description.storedLength());
+  out.putFixedText(item.objectName, RefItem::kObjectNameField);
+  writeText(out, description);
+}
+
+RefItem readRefItem(ByteReader& in) {
+  RefItem item;
+  item.kind = in.getUint8();
+  const std::uint16_t descriptionLength = readSlotImage(in);
+  item.objectName =
+      storableText(in.viewFixedText(RefItem::kObjectNameField), RefItem::kObjectNameField - 1);
+  item.description = readText(in, descriptionLength).text;
+  return item;
+}
+
 template <class Record, class Write>
 void writeList(ByteWriter& out, std::int16_t listType, std::int16_t itemType,
                const RecordList<Record>& list, Write write) {
@@ -159,23 +211,14 @@ void writePerson(ByteWriter& out, const Person& person) {
   for (std::int16_t word : words) out.putInt16(word);
   for (std::int16_t word : person.extraWords_) out.putInt16(word);
 
-  for (const EventRecord& event : person.events_) writeEventImage(out, event);
-  for (const EventRecord& event : person.extraEvents_) writeEventImage(out, event);
-  for (const EventRecord& event : person.events_) writeEventTexts(out, event);
-  for (const EventRecord& event : person.extraEvents_) writeEventTexts(out, event);
+  const auto events = [&](auto write) { eachPart(person.events_, person.extraEvents_, write); };
+  events([&](const EventRecord& event) { writeEventImage(out, event); });
+  events([&](const EventRecord& event) { writeEventTexts(out, event); });
+  const auto texts = [&](auto write) { eachPart(person.texts_, person.extraTexts_, write); };
+  texts([&](const TextSlot& slot) { writeSlotImage(out, slot.storedLength()); });
+  texts([&](const TextSlot& slot) { writeText(out, slot); });
 
-  for (const TextSlot& slot : person.texts_) writeSlotImage(out, slot.storedLength());
-  for (const TextSlot& slot : person.extraTexts_) writeSlotImage(out, slot.storedLength());
-  for (const TextSlot& slot : person.texts_) writeText(out, slot);
-  for (const TextSlot& slot : person.extraTexts_) writeText(out, slot);
-
-  for (const RefItem& item : person.refItems_) {
-    const TextSlot description(item.description);
-    out.putUint8(item.kind);
-    writeSlotImage(out, description.storedLength());
-    out.putFixedText(item.objectName, RefItem::kObjectNameField);
-    writeText(out, description);
-  }
+  for (const RefItem& item : person.refItems_) writeRefItem(out, item);
 }
 
 bool readPerson(ByteReader& in, Person& person) {
@@ -187,35 +230,13 @@ bool readPerson(ByteReader& in, Person& person) {
 
   const int eventCount =
       checkedCount(in, person.header_[kEventCountWord], Person::kEventCount, kEventImageSize);
-  person.extraEvents_.resize(static_cast<std::size_t>(eventCount - Person::kEventCount));
-  const auto eventAt = [&](int e) -> EventRecord& {
-    return e < Person::kEventCount ? person.events_[e]
-                                   : person.extraEvents_[e - Person::kEventCount];
-  };
-  std::vector<TextLengths> eventTexts(static_cast<std::size_t>(eventCount));
-  for (int e = 0; e < eventCount; ++e) eventTexts[e] = readEventImage(in, eventAt(e));
-  for (int e = 0; e < eventCount; ++e) readEventTexts(in, eventAt(e), eventTexts[e]);
-
+  readEvents(in, eventCount, person.events_, person.extraEvents_);
   const int textCount =
       checkedCount(in, person.header_[kTextCountWord], Person::kTextCount, kSlotImageSize);
-  person.extraTexts_.resize(static_cast<std::size_t>(textCount - Person::kTextCount));
-  const auto slotAt = [&](int k) -> TextSlot& {
-    return k < Person::kTextCount ? person.texts_[k] : person.extraTexts_[k - Person::kTextCount];
-  };
-  std::vector<std::uint16_t> slotLengths(static_cast<std::size_t>(textCount));
-  for (std::uint16_t& length : slotLengths) length = readSlotImage(in);
-  for (int k = 0; k < textCount; ++k) slotAt(k) = readText(in, slotLengths[k]);
-
+  readTexts(in, textCount, person.texts_, person.extraTexts_);
   const int itemCount = checkedCount(in, person.header_[kRefItemCountWord], 0, kRefItemImageSize);
   person.refItems_.clear();
-  for (int i = 0; i < itemCount && in.ok(); ++i) {
-    RefItem& item = person.refItems_.emplace_back();
-    item.kind = in.getUint8();
-    const std::uint16_t descriptionLength = readSlotImage(in);
-    item.objectName =
-        storableText(in.viewFixedText(RefItem::kObjectNameField), RefItem::kObjectNameField - 1);
-    item.description = readText(in, descriptionLength).text;
-  }
+  for (int i = 0; i < itemCount && in.ok(); ++i) person.refItems_.push_back(readRefItem(in));
   return in.ok();
 }
 

@@ -17,12 +17,11 @@ TEST(ByteWriter, PutsLittleEndianNumbersAndZeroFilledFixedTexts) {
   out.putUint8(0xAB);
   out.putInt16(-2);
   out.putUint16(0x1234);
-  out.putInt32(0x01020304);
   out.putFixedText("Hans", 6);    // shorter: zero-filled
   out.putFixedText("Jensen", 4);  // longer: cut to width - 1, then its zero
   out.putBytes(std::string("a\0b", 3));
   out.putZeros(2);
-  const Bytes numbers = {0xAB, 0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01};
+  const Bytes numbers = {0xAB, 0xFE, 0xFF, 0x34, 0x12};
   const Bytes texts = {'H', 'a', 'n', 's', 0, 0, 'J', 'e', 'n', 0};
   const Bytes raw = {'a', 0, 'b', 0, 0};
   Bytes expected = numbers;
@@ -35,14 +34,15 @@ TEST(ByteReader, TheFirstFailureStaysAndNothingIsReadAfterIt) {
   const Bytes bytes = {1, 2, 3, 4, 5};
   ByteReader in{std::span<const std::uint8_t>(bytes)};
   EXPECT_EQ(in.getUint16(), 0x0201);
-  EXPECT_EQ(in.getInt32(), 0);  // 3 bytes left
+  EXPECT_EQ(in.viewBytes(4), "");  // 3 bytes left
   EXPECT_FALSE(in.ok());
   EXPECT_EQ(in.failOffset(), 2u);
   EXPECT_EQ(in.offset(), 2u);
   EXPECT_EQ(in.remaining(), 0u);
   EXPECT_EQ(in.getUint8(), 0);
   EXPECT_EQ(in.viewBytes(0), "");
-  EXPECT_EQ(in.getFixedText(1), "");
+  EXPECT_EQ(in.viewFixedText(1), "");
+  EXPECT_EQ(in.getInt16(), 0);
   in.fail();
   EXPECT_EQ(in.failOffset(), 2u);
   EXPECT_EQ(in.offset(), 2u);
