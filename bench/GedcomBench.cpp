@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchFile.h"
-#include "bench/DatabaseGenerator.h"
-#include "bench/TimeInTurn.h"
+#include "BenchFile.h"
+#include "TimeInTurn.h"
 #include "core/database/FileBytes.h"
+#include "core/database/SampleDatabase.h"
 #include "core/gedcom/GedcomExport.h"
 #include "core/gedcom/GedcomImport.h"
 
@@ -33,7 +33,7 @@ constexpr Today kToday{2000, 6, 30};
 
 // The generated database, its GEDCOM text and that text as a file, made once.
 struct FullSizeGedcom {
-  Database database = generateDatabase(GeneratorOptions{});
+  Database database = makeSampleDatabase(SampleDatabaseOptions{});
   Profile profile;
   fs::path file = benchFile("kinvela_gedcom_bench", ".ged");
   fs::path copy = benchFile("kinvela_gedcom_bench_copy", ".ged");

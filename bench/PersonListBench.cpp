@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/DatabaseGenerator.h"
-#include "bench/TimeInTurn.h"
+#include "TimeInTurn.h"
+#include "core/database/SampleDatabase.h"
 #include "core/editing/PersonPickList.h"
 #include "core/shell/Profile.h"
 
@@ -19,8 +19,8 @@ namespace {
 // The generated database, made once for all benchmarks, and the settings its lists are
 // made with: the generator's date format, so every row carries its years.
 struct FullSizeList {
-  GeneratorOptions options;
-  Database database = generateDatabase(options);
+  SampleDatabaseOptions options;
+  Database database = makeSampleDatabase(options);
   Profile profile;
 
   FullSizeList() { profile.dateFormat = options.dateFormat; }

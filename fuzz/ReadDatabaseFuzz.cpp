@@ -27,8 +27,8 @@ class CleaningPrompts : public Prompts {
   std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override { return {}; }
 };
 
-// Reads every text and splices some into records of any layout the reader accepted, one
-// taken from the same record.
+// Reads every text and sets some in records of any layout the reader accepted, one
+// taken from another text of the same record.
 void changeEveryRecord(Database& database) {
   for (Person* person : database.persons) {
     if (!person) continue;

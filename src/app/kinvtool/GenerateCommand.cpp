@@ -7,8 +7,8 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolSupport.h"
-#include "bench/DatabaseGenerator.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/SampleDatabase.h"
 
 namespace kinvela::tool {
 
@@ -21,7 +21,7 @@ constexpr const char* kUsage = "generate OUT.gen [--persons 1-16380] [--seed N] 
 int runGenerate(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"persons", "seed", "format"}, {});
   if (!args || args->positional.size() != 1) return usageError(kUsage);
-  GeneratorOptions options;
+  SampleDatabaseOptions options;
   options.personCount = 200;
   const auto numberOption = [&](const char* name, int low, int high, auto& into) {
     const auto text = args->option(name);
@@ -39,7 +39,7 @@ int runGenerate(int argc, char** argv) {
   if (std::filesystem::exists(out)) {
     return failure(out, "already exists");
   }
-  if (const auto error = writeDatabase(generateDatabase(options), out)) {
+  if (const auto error = writeDatabase(makeSampleDatabase(options), out)) {
     return failure(out, describe(*error));
   }
   return 0;

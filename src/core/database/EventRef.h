@@ -1,53 +1,51 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "core/database/EventRecord.h"
+#include "core/database/TextSlot.h"
+
 namespace kinvela {
 
-// One event of a record (Owner is Person or Family, const for reading only), used like a
-// pointer: person.event(Person::kBirth)->date(). It is false for an event out of range.
-// The texts are views into the record: they are valid until the record changes.
-template <class Owner>
+// One event of a record, used like a pointer: person.event(Person::kBirth)->date(). It is
+// false for an event out of range. Record is EventRecord, or const EventRecord for reading
+// only. The setters cut their texts as the stored form holds them.
+template <class Record>
 class EventRef {
-  static constexpr bool kCanChange = !std::is_const_v<Owner>;
+  static constexpr bool kCanChange = !std::is_const_v<Record>;
 
  public:
-  std::string_view date() const { return owner_->eventDate(index_); }
-  std::string_view quality() const { return owner_->eventQuality(index_); }
-  std::string_view place() const { return owner_->eventText(index_, kPlace); }
-  std::string_view source() const { return owner_->eventText(index_, kSource); }
+  explicit EventRef(Record* record) : record_(record) {}
+
+  const std::string& date() const { return record_->date; }
+  const std::string& quality() const { return record_->quality; }
+  const std::string& place() const { return record_->place.text; }
+  const std::string& source() const { return record_->source.text; }
 
   void setDate(std::string_view text) const requires kCanChange {
-    owner_->setEventDate(index_, text);
+    record_->date = storableText(text, EventRecord::kDateCapacity);
   }
   void setQuality(std::string_view text) const requires kCanChange {
-    owner_->setEventQuality(index_, text);
+    record_->quality = storableText(text, EventRecord::kQualityCapacity);
   }
   void setPlace(std::string_view text) const requires kCanChange {
-    owner_->setEventText(index_, kPlace, text);
+    record_->place = TextSlot(text);
   }
   void setSource(std::string_view text) const requires kCanChange {
-    owner_->setEventText(index_, kSource, text);
+    record_->source = TextSlot(text);
   }
   // A new line (CR LF) behind the old source.
   void appendSource(std::string_view text) const requires kCanChange {
-    owner_->appendEventText(index_, kSource, text);
+    record_->source = TextSlot(appendLine(record_->source.text, text));
   }
 
   const EventRef* operator->() const { return this; }
-  explicit operator bool() const { return owner_ != nullptr; }
-
-  // The two texts of an event, in stored order.
-  static constexpr int kPlace = 0;
-  static constexpr int kSource = 1;
+  explicit operator bool() const { return record_ != nullptr; }
 
  private:
-  friend std::remove_const_t<Owner>;
-  EventRef(Owner* owner, int index) : owner_(owner), index_(index) {}
-
-  Owner* owner_;
-  int index_;  // 0-based
+  Record* record_;
 };
 
 }  // namespace kinvela

@@ -21,6 +21,16 @@ bool inRange(int value, int low, int high) { return value >= low && value <= hig
 
 }  // namespace
 
+Family::Family(std::int16_t number) { block_[kNumberWord] = number; }
+
+void Family::setDivorceDate(std::string_view text) {
+  divorceDate_ = storableText(text, EventRecord::kDateCapacity);
+}
+
+bool Family::checkMemory() const {
+  return marriagePlace().size() > kMaxTextLength || marriageSource().size() > kMaxTextLength;
+}
+
 std::int16_t Family::child(int i) const {
   return inRange(i, 1, kMaxChildren) ? block_[kFirstChildWord - 1 + i] : 0;
 }

@@ -1,30 +1,29 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/database/Bytes.h"
+#include "core/database/EventRecord.h"
 #include "core/database/EventRef.h"
 #include "core/database/Person.h"
-#include "core/database/RecordImage.h"
+#include "core/database/TextSlot.h"
 #include "core/dates/DateParser.h"
 
 namespace kinvela {
 
 class PersonList;
 
-// One couple and their children. Members are person numbers (0 = none), resolved through
-// PersonList at each use. Like a person, a family keeps its texts in its stored image.
+// One couple and their children, a plain value like a person. Members are person numbers
+// (0 = none), resolved through PersonList at each use.
 class Family {
  public:
   static constexpr int kBlockWords = 41;
   static constexpr int kMaxChildren = 36;
   static constexpr std::int16_t kNotMarried = 999;
-  static constexpr std::size_t kDivorceDateField = 16;
 
   // A new family: married, no members, marriage event with quality "0".
   explicit Family(std::int16_t number = 0);
@@ -46,17 +45,23 @@ class Family {
   bool married() const { return block_[40] != kNotMarried; }
   void setMarried(bool married) { block_[40] = married ? 0 : kNotMarried; }
 
-  using Event = EventRef<Family>;
-  using ConstEvent = EventRef<const Family>;
+  using Event = EventRef<EventRecord>;
+  using ConstEvent = EventRef<const EventRecord>;
   // The marriage.
-  ConstEvent event() const { return ConstEvent(this, 0); }
-  Event event() { return Event(this, 0); }
-  std::string_view marriageDate() const { return event()->date(); }
-  std::string_view marriagePlace() const { return event()->place(); }
-  std::string_view marriageSource() const { return event()->source(); }
-  std::string_view divorceDate() const;
+  ConstEvent event() const { return ConstEvent(&marriage_); }
+  Event event() { return Event(&marriage_); }
+  const std::string& marriageDate() const { return marriage_.date; }
+  const std::string& marriagePlace() const { return marriage_.place.text; }
+  const std::string& marriageSource() const { return marriage_.source.text; }
+  const std::string& divorceDate() const { return divorceDate_; }
+  // Whether the family stores a marriage place (or source), even an empty one.
+  bool hasMarriagePlace() const { return marriage_.place.isStored(); }
+  bool hasMarriageSource() const { return marriage_.source.isStored(); }
   void setMarriageDate(std::string_view text) { event()->setDate(text); }
-  void setMarriagePlace(std::string_view text) { event()->setPlace(text); }
+  // Replaces the place; an empty text is no place, or with keepEmpty a place stored empty.
+  void setMarriagePlace(std::string_view text, bool keepEmpty = false) {
+    marriage_.place = TextSlot(text, keepEmpty);
+  }
   void setDivorceDate(std::string_view text);  // cut to 15 characters
 
   // Both sides of the spouse link: the family names the person and the person lists the
@@ -92,38 +97,12 @@ class Family {
   // true when the marriage place or source cannot be stated in its length field.
   bool checkMemory() const;
 
-  // See RecordImage::prefetch.
-  void prefetch() const { image_.prefetch(); }
-
-  // The stored form (the data after the type word 1001).
-  void writeStored(ByteWriter& out) const;
-  // The bytes writeStored appends.
-  std::size_t storedSize() const;
-  // nullopt when the bytes end early (the reader is then failed at that place).
-  static std::optional<Family> readStored(ByteReader& in);
-  // The same into this family, which keeps a copy of its stored bytes: every stored part
-  // is replaced (the transient flag stays). false as above; the family then holds part of
-  // the record and is to be thrown away.
-  bool assignStored(ByteReader& in);
-  // The same for a reader over all of file, whose bytes the family then shares.
-  bool assignStored(ByteReader& in, const SharedBytes& file);
-
  private:
-  friend Event;
-  friend ConstEvent;
-  static constexpr int kFirstChildWord = 4;
+  // The stored form is the file format's to make and read (DatabaseFormat.cpp).
+  friend void writeFamily(ByteWriter& out, const Family& family);
+  friend bool readFamily(ByteReader& in, Family& family);
 
-  // What the marriage gives its EventRef (index is always 0; text 0 place, 1 source).
-  std::string_view eventDate(int index) const;
-  std::string_view eventQuality(int index) const;
-  std::string_view eventText(int index, int text) const;
-  void setEventDate(int index, std::string_view text);
-  void setEventQuality(int index, std::string_view text);
-  void setEventText(int index, int text, std::string_view value);
-  void appendEventText(int index, int text, std::string_view value);
-  std::size_t textStart(int text) const;
-  // Reads the block and the image, which is then a view of the reader's bytes.
-  bool readImage(ByteReader& in, std::string_view& image);
+  static constexpr int kFirstChildWord = 4;
 
   // Puts number into child word position (1-based), moving later children one on.
   void insertChild(int position, std::int16_t number);
@@ -133,11 +112,8 @@ class Family {
   bool linkSpouse(Person& person, int word);
 
   std::array<std::int16_t, kBlockWords> block_{};
-  // The stored bytes behind the block: the marriage's event image, its place and source,
-  // the divorce date field.
-  RecordImage image_;
-  std::uint32_t sourceStart_;
-  std::uint32_t divorceAt_;
+  EventRecord marriage_;
+  std::string divorceDate_;
 };
 
 }  // namespace kinvela

@@ -86,26 +86,6 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& file, std
   return bytes;
 }
 
-std::optional<SharedBytes> readSharedFileBytes(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  FileHandle handle(std::fopen(file.c_str(), "rb"));
-  if (!handle) return std::nullopt;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (ec || size > SIZE_MAX) return std::nullopt;
-  SharedBytes bytes = SharedBytes::unfilled(static_cast<std::size_t>(size));
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.span().size(), handle.get());
-  if (std::ferror(handle.get())) return std::nullopt;
-  bytes.cut(got);
-  // A file that grew since it was measured is read again, all of it.
-  if (got == size && std::fgetc(handle.get()) != EOF) {
-    const auto all = readFileBytes(file);
-    if (!all) return std::nullopt;
-    return SharedBytes::copyOf(*all);
-  }
-  return bytes;
-}
-
 std::string describe(FileWriteError error) {
   switch (error) {
     case FileWriteError::readOnly:

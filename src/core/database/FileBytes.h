@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/database/SharedBytes.h"
-
 namespace kinvela {
 
 // Whole-file reads and safe whole-file replacement for the program's own files.
@@ -18,9 +16,6 @@ namespace kinvela {
 // The file's first at most maxBytes bytes; nullopt when it cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file,
                                                        std::size_t maxBytes = SIZE_MAX);
-
-// The whole file, read into memory that records may share; nullopt as above.
-std::optional<SharedBytes> readSharedFileBytes(const std::filesystem::path& file);
 
 enum class FileWriteError {
   readOnly,       // the file exists and may not be written

@@ -1,5 +1,7 @@
 #include "core/database/ObjectStream.h"
 
+#include <algorithm>
+
 namespace kinvela {
 
 namespace {
@@ -14,8 +16,6 @@ const char* kindText(StreamError::Kind kind) {
       return "impossible collection size";
     case StreamError::Kind::damaged:
       return "damaged";
-    case StreamError::Kind::trailingBytes:
-      return "unexpected data";
   }
   return "damaged";
 }
@@ -41,10 +41,11 @@ std::optional<StreamError> readCollectionHeader(ByteReader& in, std::int16_t typ
   header.limit = in.getInt16();
   header.delta = in.getInt16();
   if (!in.ok()) return damagedAt(in);
-  const bool possible = header.count >= 0 && header.count <= header.limit &&
-                        header.limit <= kCollectionLimit && header.delta >= 1 &&
+  const bool possible = header.count >= 0 && header.count <= kCollectionLimit &&
                         static_cast<std::size_t>(header.count) <= in.remaining() / kTypeWordSize;
   if (!possible) return StreamError{StreamError::Kind::badCollection, start};
+  header.limit = std::clamp(header.limit, header.count, kCollectionLimit);
+  if (header.delta < 1) header.delta = kCollectionDelta;
   return std::nullopt;
 }
 

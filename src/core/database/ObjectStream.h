@@ -22,6 +22,8 @@ constexpr std::int16_t familyList = 1005;
 
 // A collection's capacity never exceeds this many entries.
 constexpr std::int16_t kCollectionLimit = 16380;
+// The growth step of a new collection, and of one whose stored step is no step at all.
+constexpr std::int16_t kCollectionDelta = 5;
 
 // What follows a collection's type number, before its entries.
 struct CollectionHeader {
@@ -34,9 +36,8 @@ struct CollectionHeader {
 struct StreamError {
   enum class Kind {
     wrongType,      // a type number that does not belong here, or none at all
-    badCollection,  // a count, limit or delta no writer produces
+    badCollection,  // a count no collection can hold, or more entries than bytes left
     damaged,        // an object's data ends early or contradicts itself
-    trailingBytes,  // bytes after the last object
   };
   Kind kind = Kind::damaged;
   std::size_t offset = 0;  // byte offset in the stream
@@ -49,9 +50,11 @@ std::string describe(const StreamError& error);
 
 void writeCollectionHeader(ByteWriter& out, std::int16_t type, const CollectionHeader& header);
 
-// Reads the type number and the header. A type other than type, a negative count, a
-// limit below the count or above kCollectionLimit, or a delta below 1 fails; so does a
-// count that cannot fit in the bytes left (every entry takes at least its type word).
+// Reads the type number and the header. A type other than type, a negative count or one
+// above kCollectionLimit fails; so does a count that cannot fit in the bytes left (every
+// entry takes at least its type word). The shape is corrected as a collection takes it:
+// the limit is kept within count..kCollectionLimit, and a delta below 1 becomes
+// kCollectionDelta.
 std::optional<StreamError> readCollectionHeader(ByteReader& in, std::int16_t type,
                                                 CollectionHeader& header);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstddef>
 
 #include "core/database/TextSlot.h"
 #include "core/text/StringTable.h"
@@ -13,10 +15,12 @@ namespace {
 // Header words.
 constexpr int kNumberWord = 0;
 constexpr int kSexWord = 1;
+constexpr int kTextCountWord = 3;
 constexpr int kParentFamilyWord = 4;
 constexpr int kMarriageCountWord = 5;
 constexpr int kRefCounterWord = 6;
 constexpr int kAdoptiveFatherWord = 9;
+constexpr int kEventCountWord = 8;
 constexpr int kAdoptiveMotherWord = 10;
 constexpr int kLastMarriageWord = 18;
 
@@ -87,6 +91,13 @@ bool matchesSearch(std::string_view field, std::string_view pattern) {
   return upper.find(pattern) != std::string::npos;
 }
 
+Person::Person(std::int16_t number) {
+  header_[kNumberWord] = number;
+  header_[kSexWord] = 1;
+  header_[kTextCountWord] = kTextCount;
+  header_[kEventCountWord] = kEventCount;
+}
+
 std::int16_t Person::marriage(int i) const {
   return inRange(i, 1, kMaxMarriages) ? header_[kFirstMarriageWord - 1 + i] : 0;
 }
@@ -150,16 +161,25 @@ std::string Person::nameWithNumber(bool withNumber) const {
   return result;
 }
 
+const std::string& Person::textSlot(int slot) const {
+  static const std::string kNone;
+  return inRange(slot, 1, kTextCount) ? texts_[slot - 1].text : kNone;
+}
+
 void Person::setTextSlot(int slot, std::string_view text) {
-  if (inRange(slot, 1, kTextCount)) setPiece(kFirstSlotPiece + slot - 1, text);
+  if (inRange(slot, 1, kTextCount)) texts_[slot - 1] = TextSlot(text);
+}
+
+void Person::appendToSlot(int slot, std::string_view text) {
+  texts_[slot - 1] = TextSlot(appendLine(texts_[slot - 1].text, text));
 }
 
 Person::ConstEvent Person::event(int i) const {
-  return inRange(i, 1, kEventCount) ? ConstEvent(this, i - 1) : ConstEvent(nullptr, 0);
+  return ConstEvent(inRange(i, 1, kEventCount) ? &events_[i - 1] : nullptr);
 }
 
 Person::Event Person::event(int i) {
-  return inRange(i, 1, kEventCount) ? Event(this, i - 1) : Event(nullptr, 0);
+  return Event(inRange(i, 1, kEventCount) ? &events_[i - 1] : nullptr);
 }
 
 std::string Person::fieldText(FieldCode code, bool withLabel) const {
@@ -229,15 +249,15 @@ bool Person::setField(SetCode code, std::int16_t value) {
 
 bool Person::setField(SetCode code, std::string_view text) {
   if (inRange(code, 21, 30)) {
-    appendToPiece(kFirstSlotPiece + code - 21, text);
+    appendToSlot(code - 20, text);
   } else if (inRange(code, 31, 34)) {
-    setEventDate(code - 31, text);
+    event(code - 30)->setDate(text);
   } else if (inRange(code, 35, 38)) {
-    setEventQuality(code - 35, text);
+    event(code - 34)->setQuality(text);
   } else if (inRange(code, 41, 44)) {
     event(code - 40)->setPlace(text);
   } else if (code == 50 || code == 51) {
-    appendToPiece(kFirstSlotPiece + (code == 50 ? kAddressSlot : kNotesSlot) - 1, text);
+    appendToSlot(code == 50 ? kAddressSlot : kNotesSlot, text);
   } else if (inRange(code, 61, 64)) {
     event(code - 60)->setSource(text);
   } else if (inRange(code, 65, 68)) {
@@ -266,6 +286,23 @@ std::optional<FieldCode> Person::findText(std::string_view pattern,
     }
   }
   return std::nullopt;
+}
+
+bool Person::checkMemory() const {
+  const auto tooLong = [](const TextSlot& slot) { return slot.text.size() > kMaxTextLength; };
+  for (const TextSlot& slot : texts_) {
+    if (tooLong(slot)) return true;
+  }
+  for (const EventRecord& event : events_) {
+    if (tooLong(event.place) || tooLong(event.source)) return true;
+  }
+  for (const RefItem& item : refItems_) {
+    if (item.description.size() > kMaxTextLength ||
+        item.objectName.size() >= RefItem::kObjectNameField) {
+      return true;
+    }
+  }
+  return refItems_.size() > static_cast<std::size_t>(INT16_MAX);
 }
 
 }  // namespace kinvela

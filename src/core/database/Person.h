@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,10 +8,10 @@
 #include <vector>
 
 #include "core/database/Bytes.h"
-#include "core/database/EventImage.h"
+#include "core/database/EventRecord.h"
 #include "core/database/EventRef.h"
-#include "core/database/RecordImage.h"
 #include "core/database/RefItem.h"
+#include "core/database/TextSlot.h"
 #include "core/dates/DateParser.h"
 
 namespace kinvela {
@@ -38,12 +37,9 @@ struct SearchGroups {
 // true when field contains pattern after a-z in field became A-Z; empty never matches.
 bool matchesSearch(std::string_view field, std::string_view pattern);
 
-// One individual. Links to families are family numbers (0 = none), resolved through
-// FamilyList at each use.
-//
-// The texts stay in the record's stored image (see RecordImage): a field is read as a
-// view into it, and setting one splices the image, so a person costs one small object
-// however many fields it has.
+// One individual, a plain value: its texts are strings of its own. Links to families are
+// family numbers (0 = none), resolved through FamilyList at each use. A text read from a
+// person stays valid until that same text is set again.
 class Person {
  public:
   static constexpr int kHeaderCount = 20;
@@ -66,8 +62,8 @@ class Person {
   static constexpr int kNotesSlot = 7;
   static constexpr int kUserFieldSlot = 8;  // user fields 1..3 are slots 8..10
 
-  using Event = EventRef<Person>;
-  using ConstEvent = EventRef<const Person>;
+  using Event = EventRef<EventRecord>;
+  using ConstEvent = EventRef<const EventRecord>;
 
   // A new person: male, no links, empty texts, events with quality "0".
   explicit Person(std::int16_t number = 0);
@@ -109,14 +105,12 @@ class Person {
   // Cuts every family link of the person; the families are not touched.
   void clearLinks();
 
-  std::string name() const { return std::string(textSlot(kNameSlot)); }
-  std::string reference() const { return std::string(textSlot(kReferenceSlot)); }
+  const std::string& name() const { return textSlot(kNameSlot); }
+  const std::string& reference() const { return textSlot(kReferenceSlot); }
   std::string numberText() const;
   std::string nameWithNumber(bool withNumber) const;
   // Text slot 1..10 ("" when out of range); setTextSlot replaces it (cut to 65534 bytes).
-  std::string_view textSlot(int slot) const {
-    return slot >= 1 && slot <= kTextCount ? piece(kFirstSlotPiece + slot - 1) : std::string_view();
-  }
+  const std::string& textSlot(int slot) const;
   void setTextSlot(int slot, std::string_view text);
   // Event 1..4 (kBirth ..); false when out of range.
   ConstEvent event(int i) const;
@@ -142,95 +136,28 @@ class Person {
   // The FieldCode of the first field that contains pattern (see matchesSearch).
   std::optional<FieldCode> findText(std::string_view pattern, const SearchGroups& groups) const;
 
-  // true when a text cannot be stated in its length field, or a count word disagrees
-  // with what the person holds.
+  // true when a text cannot be stated in its length field, or the items cannot be counted
+  // in their count word.
   bool checkMemory() const;
 
-  // See RecordImage::prefetch.
-  void prefetch() const { image_.prefetch(); }
-
-  // The stored form (the data after the type word 1000).
-  void writeStored(ByteWriter& out) const;
-  // The bytes writeStored appends.
-  std::size_t storedSize() const;
-  // nullopt when the bytes end early or a count does not fit them (the reader is then
-  // failed at that place).
-  static std::optional<Person> readStored(ByteReader& in);
-  // The same into this person, which keeps a copy of its stored bytes: every stored part
-  // is replaced (the transient fields stay). false as above; the person then holds part
-  // of the record and is to be thrown away.
-  bool assignStored(ByteReader& in);
-  // The same for a reader over all of file, whose bytes the person then shares.
-  bool assignStored(ByteReader& in, const SharedBytes& file);
-
  private:
-  friend Event;
-  friend ConstEvent;
+  // The stored form is the file format's to make and read (DatabaseFormat.cpp).
+  friend void writePerson(ByteWriter& out, const Person& person);
+  friend bool readPerson(ByteReader& in, Person& person);
 
-  // The texts kept in the image, in stored order: the place and source of each of the
-  // four events (0..7), then the ten text slots (8..17).
-  static constexpr int kPieceCount = 2 * kEventCount + kTextCount;
-  static constexpr int kFirstSlotPiece = 2 * kEventCount;
   static constexpr int kFirstMarriageWord = 13;
 
-  // Where the stored parts begin in the image (the stored bytes behind the header words,
-  // up to the reference-material items).
-  struct Layout {
-    std::uint16_t extraWords = 0;  // header words beyond kHeaderCount
-    std::uint32_t slotImages = 0;
-    std::array<std::uint32_t, kPieceCount> pieceStarts{};
-  };
-  static constexpr Layout emptyLayout();
-
-  // The readers are inline: an export or a list reads every text of every person.
-  std::string_view piece(int p) const {
-    const std::string_view bytes = image_.bytes();
-    const std::size_t length = uint16At(bytes, pieceLengthAt(p));
-    const char* start = bytes.data() + layout_.pieceStarts[p];
-    if (textEnds_ == TextEnds::unknown) textEnds_ = findTextEnds();
-    if (textEnds_ == TextEnds::exact) return std::string_view(start, length == 0 ? 0 : length - 1);
-    return beforeZero(std::string_view(start, length));
-  }
-  // Whether every text's stored bytes end in its only zero byte, as this program writes
-  // them, so a text is read without looking for its end. Found out on the first read
-  // after an image was read in; a damaged or foreign file may hold other zeros.
-  enum class TextEnds : std::uint8_t { unknown, exact, scanned };
-  TextEnds findTextEnds() const;
-  void setPiece(int p, std::string_view text);
-  void appendToPiece(int p, std::string_view text);
-  std::size_t pieceLengthAt(int p) const {
-    if (p < kFirstSlotPiece) return eventImageAt(p / 2) + eventImage::slotAt(p % 2);
-    return layout_.slotImages + kTextSlotImageSize * static_cast<std::size_t>(p - kFirstSlotPiece);
-  }
-  std::size_t eventImageAt(int index) const {
-    return 2 * std::size_t{layout_.extraWords} +
-           static_cast<std::size_t>(index) * eventImage::kSize;
-  }
-  // What the events give their EventRef (index 0-based; text 0 place, 1 source).
-  std::string_view eventDate(int index) const {
-    return eventImage::date(image_.bytes(), eventImageAt(index));
-  }
-  std::string_view eventQuality(int index) const {
-    return eventImage::quality(image_.bytes(), eventImageAt(index));
-  }
-  std::string_view eventText(int index, int text) const { return piece(2 * index + text); }
-  void setEventDate(int index, std::string_view text);
-  void setEventQuality(int index, std::string_view text);
-  void setEventText(int index, int text, std::string_view value) {
-    setPiece(2 * index + text, value);
-  }
-  void appendEventText(int index, int text, std::string_view value) {
-    appendToPiece(2 * index + text, value);
-  }
-  // Reads the header and the image, which is then a view of the reader's bytes.
-  bool readImage(ByteReader& in, std::string_view& image);
-  bool readRefItems(ByteReader& in);
+  void appendToSlot(int slot, std::string_view text);
 
   std::array<std::int16_t, kHeaderCount> header_{};
-  mutable TextEnds textEnds_ = TextEnds::exact;
-  RecordImage image_;
-  Layout layout_;
+  std::array<TextSlot, kTextCount> texts_;
+  std::array<EventRecord, kEventCount> events_;
   std::vector<RefItem> refItems_;
+  // What a file held beyond the usual header words, events and text slots: no part of
+  // the record, but written back as it was read.
+  std::vector<std::int16_t> extraWords_;
+  std::vector<EventRecord> extraEvents_;
+  std::vector<TextSlot> extraTexts_;
 };
 
 }  // namespace kinvela

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "core/database/Bytes.h"
 
 namespace kinvela {
 
@@ -14,57 +11,37 @@ namespace kinvela {
 // that counts the terminating zero (0 = no text), so a text holds at most 65534 bytes.
 constexpr std::size_t kMaxTextLength = 65534;
 
-// The stored slot image: the length and 4 reference bytes that mean nothing in a file.
-constexpr std::size_t kTextSlotImageSize = 6;
+// text as a stored text can hold it: the part before its first zero byte (stored texts end
+// there), cut to at most capacity bytes.
+std::string_view storableText(std::string_view text, std::size_t capacity = kMaxTextLength);
 
-// text cut to at most capacity bytes, and before its first zero byte: stored texts end
-// there, so a text never holds one in memory either.
-inline std::string_view cutView(std::string_view text, std::size_t capacity = kMaxTextLength) {
-  text = text.substr(0, capacity);  // first, so a short field looks at no more than it keeps
-  return text.substr(0, text.find('\0'));
-}
-
-// 0 for an empty text, else its bytes (cut to kMaxTextLength) plus the terminating zero.
-inline std::uint16_t storedLength(std::string_view text) {
-  if (text.empty()) return 0;
-  return static_cast<std::uint16_t>(std::min(text.size(), kMaxTextLength) + 1);
-}
-
-// The slot image of text (its length, then zeros for the reference bytes).
-inline void writeTextSlot(ByteCursor& out, std::string_view text) {
-  out.putUint16(storedLength(text));
-  out.putZeros(kTextSlotImageSize - 2);
-}
-
-// The text's bytes and its terminating zero (storedLength bytes); nothing for an empty text.
-inline void writeTextBytes(ByteCursor& out, std::string_view text) {
-  const std::uint16_t length = storedLength(text);
-  if (length != 0) out.putFixedText(text, length);  // the zero-filled field ends the text
-}
-
-// A slot image: its length (the reference bytes are skipped).
-inline std::uint16_t readTextSlot(ByteReader& in) {
-  const std::uint16_t length = in.getUint16();
-  in.skip(kTextSlotImageSize - 2);
-  return length;
-}
-
-// length stored bytes as a view into the reader's bytes; the text is the part before the
-// first zero.
-inline std::string_view viewTextBytes(ByteReader& in, std::uint16_t length) {
-  return beforeZero(in.viewBytes(length));
-}
-
-// old text, CR LF, and the added text; just the added text when old is empty.
+// old text, CR LF, and the added text; just the added text when old is empty. Cut as
+// stored texts are.
 std::string appendLine(std::string_view old, std::string_view added);
 
-// text in the field of width bytes at at of bytes: cut to width - 1, zero-filled behind.
-void putTextField(std::string& bytes, std::size_t at, std::size_t width, std::string_view text);
+// One length-counted text of a record. A file may hold a text stored empty (its zero
+// alone, length 1) as well as no text at all (length 0); storedEmpty tells them apart, so
+// a record read and written again keeps what it had.
+struct TextSlot {
+  std::string text;
+  bool storedEmpty = false;  // meaningful only while text is empty
 
-// Puts text (cut as stored texts are) in place of the stored text that begins at start of
-// a record image, whose slot has its length word at lengthAt (before start). The result
-// is how far the bytes behind it moved (negative: towards the front).
-std::ptrdiff_t spliceStoredText(std::string& bytes, std::size_t lengthAt, std::size_t start,
-                                std::string_view text);
+  TextSlot() = default;
+  // value made storable; an empty value is no text, or a text stored empty when keepEmpty.
+  explicit TextSlot(std::string_view value, bool keepEmpty = false)
+      : text(storableText(value)), storedEmpty(keepEmpty && text.empty()) {}
+
+  // Whether the record stores a text here, even an empty one.
+  bool isStored() const { return !text.empty() || storedEmpty; }
+  // The stored bytes of the text: none for no text, else the text and its terminating
+  // zero. A text read from a damaged file may be longer than a text can hold (the
+  // integrity check finds it); it is stored cut.
+  std::string_view storedText() const { return std::string_view(text).substr(0, kMaxTextLength); }
+  std::uint16_t storedLength() const {
+    return isStored() ? static_cast<std::uint16_t>(storedText().size() + 1) : 0;
+  }
+
+  bool operator==(const TextSlot&) const = default;
+};
 
 }  // namespace kinvela

@@ -388,11 +388,6 @@ std::optional<ExportSet> collectExportSet(Database& database, int includeMode, P
 
 namespace {
 
-// The texts of records changed since they were read lie wherever they were made, so the
-// writer would wait for the memory of each one; asking for a record a few ahead while
-// writing this one hides that wait.
-constexpr std::size_t kFetchAhead = 4;
-
 // The records of one piece of the text, made on a thread of its own.
 constexpr std::size_t kRecordsPerPiece = 512;
 // About what a record of the generated databases needs, so a piece seldom grows.
@@ -413,7 +408,6 @@ std::string recordsText(const std::vector<Record*>& records, std::size_t piece,
   TextOut out((end - first) * bytesEach);
   GedcomWriter writer(out, profile);
   for (std::size_t i = first; i < end; ++i) {
-    if (i + kFetchAhead < end) records[i + kFetchAhead]->prefetch();
     if (records[i]->isInUse()) (writer.*write)(*records[i], marks);
   }
   return std::move(out).take();

@@ -11,8 +11,8 @@
 #include "FixtureFiles.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
-#include "bench/DatabaseGenerator.h"
 #include "core/database/IntegrityCheck.h"
+#include "core/database/SampleDatabase.h"
 
 namespace kinvela {
 namespace {
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DatabaseFixture, ::testing::ValuesIn(test::kD
                          });
 
 TEST(DatabaseFile, AFullSizeGeneratedDatabaseWritesReadsAndWritesTheSameBytes) {
-  const Database generated = generateDatabase(GeneratorOptions{});
+  const Database generated = makeSampleDatabase(SampleDatabaseOptions{});
   EXPECT_EQ(generated.persons.count(), kCollectionLimit);
   const auto bytes = encode(generated);
   Database read;
@@ -151,16 +151,73 @@ TEST(DatabaseFile, AFullSizeGeneratedDatabaseWritesReadsAndWritesTheSameBytes) {
 }
 
 TEST(DatabaseFile, StructuralDamageIsNamedWithItsPlace) {
-  auto trailing = kEmptyDatabase;
-  trailing.push_back(0);
   auto personInFamilyList = fixtureBytes("SmallFamily.gen");
   const std::size_t familyEntry = personInFamilyList.size() - (82 + 30 + 6 + 16) - 2;
   ASSERT_EQ(personInFamilyList[familyEntry], 0xE9);
   personInFamilyList[familyEntry] = 0xE8;
   Database database;
-  EXPECT_EQ(decode(trailing, database), (StreamError{StreamError::Kind::trailingBytes, 16}));
   EXPECT_EQ(decode(personInFamilyList, database),
             (StreamError{StreamError::Kind::wrongType, familyEntry}));
+}
+
+struct TrailerCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+};
+
+void PrintTo(const TrailerCase& c, std::ostream* os) { *os << c.name; }
+
+class DatabaseFileTrailer : public ::testing::TestWithParam<TrailerCase> {};
+
+// Files copied through old tools may end in an end-of-file byte or more.
+TEST_P(DatabaseFileTrailer, BytesAfterTheTwoListsAreIgnored) {
+  const auto sound = fixtureBytes("SmallFamily.gen");
+  auto bytes = sound;
+  bytes.insert(bytes.end(), GetParam().bytes.begin(), GetParam().bytes.end());
+  Database database;
+  ASSERT_FALSE(decode(bytes, database));
+  EXPECT_EQ(database.persons.count(), 3);
+  EXPECT_EQ(database.families.count(), 1);
+  EXPECT_EQ(encode(database), sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DatabaseFileTrailer,
+    ::testing::Values(TrailerCase{"EndOfFileByte", {0x1A}}, TrailerCase{"Zero", {0}},
+                      TrailerCase{"AThirdList", {0xEC, 0x03, 0x00, 0x00, 0x0A, 0x00, 0x05, 0x00}},
+                      TrailerCase{"ManyBytes", std::vector<std::uint8_t>(1000, 0xFF)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DatabaseFile, TrailingBytesDoNotStopTheFileFromOpening) {
+  TempFolder folder;
+  auto bytes = fixtureBytes("SmallFamily.gen");
+  bytes.push_back(0x1A);
+  test::writeBytes(folder.file("copied.gen"), bytes);
+  Database database;
+  EXPECT_FALSE(readDatabase(database, folder.file("copied.gen")));
+  EXPECT_EQ(database.persons.count(), 3);
+}
+
+// A list whose stored shape no collection can take is read with the shape corrected, and
+// written so.
+TEST(DatabaseFile, AnImpossibleListShapeIsCorrectedAndWrittenCorrected) {
+  auto bytes = kEmptyDatabase;
+  bytes[4] = 0x20;  // person list limit 20000
+  bytes[5] = 0x4E;
+  bytes[6] = 0;   // growth 0
+  bytes[14] = 0;  // family list growth 0
+  Database database;
+  ASSERT_FALSE(decode(bytes, database));
+  EXPECT_EQ(database.persons.capacity(), 16380);
+  EXPECT_EQ(database.persons.delta(), 5);
+  EXPECT_EQ(database.families.delta(), 5);
+  auto corrected = kEmptyDatabase;
+  corrected[4] = 0xFC;  // 16380
+  corrected[5] = 0x3F;
+  EXPECT_EQ(encode(database), corrected);
+  // A list that then grows grows by the corrected step.
+  for (int i = 0; i < 11; ++i) database.families.addFamily();
+  EXPECT_EQ(database.families.capacity(), 15);
 }
 
 // A database of one named person under the name "OLD.GEN", to show what a failed read
@@ -173,24 +230,41 @@ Database openDatabaseOfOne() {
   return database;
 }
 
-TEST(DatabaseFile, ReadingReplacesTheListsOnlyWhenTheWholeFileWasRead) {
+struct FailedReadCase {
+  const char* name;
+  const char* fixture;  // nullptr: no file at all
+  DatabaseReadError::Kind kind;
+};
+
+void PrintTo(const FailedReadCase& c, std::ostream* os) { *os << c.name; }
+
+class DatabaseFileFailedRead : public ::testing::TestWithParam<FailedReadCase> {};
+
+TEST_P(DatabaseFileFailedRead, LeavesTheDatabaseAsItWas) {
   TempFolder folder;
-  test::writeBytes(folder.file("cut.gen"), test::fixtureBytes("TruncatedFamilyList.gen"));
-  test::writeBytes(folder.file("empty.gen"), {});
-
-  for (const char* name : {"cut.gen", "empty.gen", "missing.gen"}) {
-    SCOPED_TRACE(name);
-    Database database = openDatabaseOfOne();
-    const auto error = readDatabase(database, folder.file(name));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->kind, std::string(name) == "missing.gen"
-                               ? DatabaseReadError::Kind::cannotOpen
-                               : DatabaseReadError::Kind::unreadable);
-    ASSERT_EQ(database.persons.count(), 1);
-    EXPECT_EQ(database.persons.personByNumber(1)->name(), "Anna Holm");
-    EXPECT_EQ(database.families.count(), 0);
+  const std::string file = folder.file("test.gen");
+  if (GetParam().fixture) {
+    const std::string fixture = GetParam().fixture;
+    test::writeBytes(file, fixture.empty() ? std::vector<std::uint8_t>{} : fixtureBytes(fixture));
   }
+  Database database = openDatabaseOfOne();
+  const auto error = readDatabase(database, file);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->kind, GetParam().kind);
+  ASSERT_EQ(database.persons.count(), 1);
+  EXPECT_EQ(database.persons.personByNumber(1)->name(), "Anna Holm");
+  EXPECT_EQ(database.families.count(), 0);
+}
 
+INSTANTIATE_TEST_SUITE_P(
+    Table, DatabaseFileFailedRead,
+    ::testing::Values(FailedReadCase{"TruncatedFamilyList", "TruncatedFamilyList.gen",
+                                     DatabaseReadError::Kind::unreadable},
+                      FailedReadCase{"EmptyFile", "", DatabaseReadError::Kind::unreadable},
+                      FailedReadCase{"MissingFile", nullptr, DatabaseReadError::Kind::cannotOpen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DatabaseFile, ReadingReplacesTheListsWhenTheWholeFileWasRead) {
   Database database = openDatabaseOfOne();
   EXPECT_FALSE(readDatabase(database, fixturePath("SmallFamily.gen")));
   EXPECT_EQ(database.persons.count(), 3);

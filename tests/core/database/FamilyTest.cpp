@@ -9,7 +9,7 @@
 
 #include "core/database/Bytes.h"
 #include "core/database/Database.h"
-#include "core/database/SharedBytes.h"
+#include "core/database/DatabaseFormat.h"
 
 namespace kinvela {
 namespace {
@@ -19,8 +19,14 @@ constexpr DateFormat kFormat = 1;
 
 std::vector<std::uint8_t> stored(const Family& family) {
   ByteWriter out;
-  family.writeStored(out);
+  writeFamily(out, family);
   return out.take();
+}
+
+std::optional<Family> readStored(ByteReader& in) {
+  Family family;
+  if (!readFamily(in, family)) return std::nullopt;
+  return family;
 }
 
 std::vector<std::int16_t> children(const Family& family) {
@@ -124,33 +130,78 @@ void setText(Family& f, std::size_t k, std::string_view text) {
   }
 }
 
-// A family read from shared bytes keeps its texts in them; a change moves only its own
-// text, whether it grows, shrinks or empties, and the stored form follows.
-TEST(FamilyImage, EachTextChangesAloneWhateverItsNewLength) {
+const char* const kTextNames[] = {"marriageDate", "quality", "marriagePlace", "marriageSource",
+                                  "divorceDate"};
+
+class FamilyEachText : public ::testing::TestWithParam<std::size_t> {};
+
+// A family read from a file: setting one text, whether it grows, shrinks or empties,
+// changes that text alone, and the stored form follows.
+TEST_P(FamilyEachText, ChangesAloneWhateverItsNewLength) {
+  const std::size_t k = GetParam();
   const std::vector<std::uint8_t> bytes = stored(filledFamily());
   const std::vector<std::string> before = allTexts(filledFamily());
   const std::size_t capacity[] = {15, 1, std::string::npos, std::string::npos, 15};
-  for (std::size_t k = 0; k < before.size(); ++k) {
-    for (const std::string& text :
-         {std::string("a much longer text than before \xE6"), std::string("x"), std::string()}) {
-      SCOPED_TRACE(testing::Message() << "text " << k << " set to '" << text << "'");
-      const SharedBytes file = SharedBytes::copyOf(bytes);
-      ByteReader in(file.span());
-      Family family;
-      ASSERT_TRUE(family.assignStored(in, file));
-      setText(family, k, text);
-      setText(family, k, text);  // the second time over a text of its own
-      std::vector<std::string> expected = before;
-      expected[k] = text.substr(0, capacity[k]);
-      EXPECT_EQ(allTexts(family), expected);
-      const std::vector<std::uint8_t> again = stored(family);
-      ByteReader back{std::span<const std::uint8_t>(again)};
-      const std::optional<Family> read = Family::readStored(back);
-      ASSERT_TRUE(read.has_value());
-      EXPECT_EQ(allTexts(*read), expected);
-      EXPECT_EQ(std::vector<std::uint8_t>(file.span().begin(), file.span().end()), bytes);
-    }
+  for (const std::string& text :
+       {std::string("a much longer text than before \xE6"), std::string("x"), std::string()}) {
+    ByteReader in{std::span<const std::uint8_t>(bytes)};
+    std::optional<Family> family = readStored(in);
+    ASSERT_TRUE(family.has_value());
+    setText(*family, k, text);
+    std::vector<std::string> expected = before;
+    expected[k] = text.substr(0, capacity[k]);
+    EXPECT_EQ(allTexts(*family), expected) << "set to '" << text << "'";
+    const std::vector<std::uint8_t> again = stored(*family);
+    ByteReader back{std::span<const std::uint8_t>(again)};
+    const std::optional<Family> read = readStored(back);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(allTexts(*read), expected) << "set to '" << text << "'";
   }
+}
+
+// What a caller holds of one text stays valid and unchanged while every other text is set.
+TEST_P(FamilyEachText, StaysValidWhileEveryOtherTextIsSet) {
+  const std::size_t held = GetParam();
+  Family family = filledFamily();
+  const std::string before = allTexts(family)[held];
+  const std::string* texts[] = {&family.marriageDate(), &family.event()->quality(),
+                                &family.marriagePlace(), &family.marriageSource(),
+                                &family.divorceDate()};
+  for (std::size_t k = 0; k < std::size(texts); ++k) {
+    if (k != held) setText(family, k, "a different and rather longer text than before");
+  }
+  EXPECT_EQ(*texts[held], before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FamilyEachText,
+                         ::testing::Range(std::size_t{0}, std::size(kTextNames)),
+                         [](const auto& info) { return std::string(kTextNames[info.param]); });
+
+// The marriage place or source stored as its zero alone: read as "" but known to be
+// there, and written back so. The marriage dialog stores an empty place deliberately.
+TEST(FamilyStoredForm, AMarriagePlaceStoredEmptyIsKeptApartFromNoPlace) {
+  const std::vector<std::uint8_t> plain = stored(Family(2));
+  std::vector<std::uint8_t> bytes = plain;
+  bytes[82 + 18] = 1;  // place length: its zero alone
+  bytes.insert(bytes.begin() + 82 + 30, 0);
+  ByteReader in{std::span<const std::uint8_t>(bytes)};
+  std::optional<Family> read = readStored(in);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->marriagePlace(), "");
+  EXPECT_TRUE(read->hasMarriagePlace());
+  EXPECT_FALSE(read->hasMarriageSource());
+  EXPECT_EQ(stored(*read), bytes);
+
+  read->setMarriagePlace("");
+  EXPECT_FALSE(read->hasMarriagePlace());
+  EXPECT_EQ(stored(*read), plain);
+  read->setMarriagePlace("", true);
+  EXPECT_TRUE(read->hasMarriagePlace());
+  EXPECT_EQ(stored(*read), bytes);
+  read->setMarriagePlace("Ribe", true);
+  EXPECT_EQ(read->marriagePlace(), "Ribe");
+  read->event()->setSource("");
+  EXPECT_FALSE(read->hasMarriageSource());
 }
 
 TEST(FamilyStoredForm, AFilledFamilySurvivesTheRoundTripFieldByField) {
@@ -158,7 +209,7 @@ TEST(FamilyStoredForm, AFilledFamilySurvivesTheRoundTripFieldByField) {
   const std::vector<std::uint8_t> bytes = stored(original);
   EXPECT_EQ(bytes.size(), 82u + 30 + 26 + 21 + 16);
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  const std::optional<Family> read = Family::readStored(in);
+  const std::optional<Family> read = readStored(in);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(in.remaining(), 0u);
   EXPECT_EQ(read->number(), 9);
@@ -178,19 +229,12 @@ TEST(FamilyStoredForm, AFilledFamilySurvivesTheRoundTripFieldByField) {
   EXPECT_EQ(stored(*read), bytes);
 }
 
-TEST(FamilyStoredForm, StoredSizeIsWhatWriteStoredAppends) {
-  for (const Family& family : {Family(0), Family(4), filledFamily()}) {
-    SCOPED_TRACE(family.number());
-    EXPECT_EQ(family.storedSize(), stored(family).size());
-  }
-}
-
-TEST(FamilyStoredForm, AssignStoredReplacesEveryStoredPartOfAUsedFamily) {
+TEST(FamilyStoredForm, ReadingIntoAUsedFamilyReplacesEveryStoredPart) {
   Family family = filledFamily();
   family.visited = true;
   const std::vector<std::uint8_t> bytes = stored(Family(4));
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  ASSERT_TRUE(family.assignStored(in));
+  ASSERT_TRUE(readFamily(in, family));
   EXPECT_EQ(in.remaining(), 0u);
   EXPECT_EQ(stored(family), bytes);
   EXPECT_TRUE(family.visited);  // transient, not stored
@@ -201,7 +245,7 @@ TEST(FamilyStoredForm, EveryTruncationFailsCleanly) {
   for (std::size_t length = 0; length < bytes.size(); ++length) {
     SCOPED_TRACE(length);
     ByteReader in{std::span<const std::uint8_t>(bytes.data(), length)};
-    EXPECT_FALSE(Family::readStored(in).has_value());
+    EXPECT_FALSE(readStored(in).has_value());
   }
 }
 
@@ -210,7 +254,7 @@ TEST(FamilyStoredForm, ATextLengthBeyondTheEndFailsCleanly) {
   bytes[82 + 24] = 0xFF;  // source length 65535
   bytes[82 + 25] = 0xFF;
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  EXPECT_FALSE(Family::readStored(in).has_value());
+  EXPECT_FALSE(readStored(in).has_value());
   EXPECT_FALSE(in.ok());
 }
 
@@ -219,7 +263,7 @@ TEST(FamilyStoredForm, DivorceDateIsTheTextBeforeItsZero) {
   const std::string field("1850\0garbage", 12);
   std::copy(field.begin(), field.end(), bytes.end() - 16);
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  EXPECT_EQ(Family::readStored(in)->divorceDate(), "1850");
+  EXPECT_EQ(readStored(in)->divorceDate(), "1850");
 }
 
 TEST(FamilyList, LookupByNumberAndNewFamilies) {
@@ -436,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChildMoveCase{1, 0, {7, 8, 9}}, ChildMoveCase{2, 36, {7, 8, 9}},
                       ChildMoveCase{0, 2, {7, 8, 9}}));
 
-TEST(FamilySetField, CodesSetTheirFieldsAndUnknownCodesChangeNothing) {
+TEST(FamilySetField, CodesSetTheirFields) {
   Family f(1);
   EXPECT_TRUE(f.setField(4, std::int16_t{6}));
   EXPECT_EQ(f.number(), 6);
@@ -454,18 +498,34 @@ TEST(FamilySetField, CodesSetTheirFieldsAndUnknownCodesChangeNothing) {
   EXPECT_EQ(f.marriageSource(), "replaced");
   EXPECT_TRUE(f.setField(35, "1 Jan 1850 is too long"));
   EXPECT_EQ(f.divorceDate(), "1 Jan 1850 is t");
+}
 
+struct UnknownCodeCase {
+  SetCode code;
+  bool text;  // the text setter, else the number setter
+};
+
+void PrintTo(const UnknownCodeCase& c, std::ostream* os) {
+  *os << (c.text ? "text " : "number ") << c.code;
+}
+
+class FamilyUnknownCode : public ::testing::TestWithParam<UnknownCodeCase> {};
+
+TEST_P(FamilyUnknownCode, ChangesNothing) {
+  Family f = filledFamily();
   const std::vector<std::uint8_t> before = stored(f);
-  for (SetCode code : {0, 3, 6, 29, 30, 36}) {
-    SCOPED_TRACE(code);
-    EXPECT_FALSE(f.setField(code, std::int16_t{1}));
-  }
-  for (SetCode code : {0, 1, 5, 29, 36}) {
-    SCOPED_TRACE(code);
-    EXPECT_FALSE(f.setField(code, "x"));
-  }
+  EXPECT_FALSE(GetParam().text ? f.setField(GetParam().code, "x")
+                               : f.setField(GetParam().code, std::int16_t{1}));
   EXPECT_EQ(stored(f), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FamilyUnknownCode,
+                         ::testing::Values(UnknownCodeCase{0, false}, UnknownCodeCase{3, false},
+                                           UnknownCodeCase{6, false}, UnknownCodeCase{29, false},
+                                           UnknownCodeCase{30, false}, UnknownCodeCase{36, false},
+                                           UnknownCodeCase{0, true}, UnknownCodeCase{1, true},
+                                           UnknownCodeCase{5, true}, UnknownCodeCase{29, true},
+                                           UnknownCodeCase{36, true}));
 
 TEST(FamilyFindText, TriesTheChosenGroupsInOrder) {
   const Family f = filledFamily();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,23 +22,32 @@ std::vector<std::uint8_t> pattern(std::size_t size) {
   return bytes;
 }
 
-TEST(FileBytes, ReadsTheWholeFileOrItsFirstBytes) {
+struct FirstBytesCase {
+  std::size_t maxBytes;
+  std::size_t expected;
+};
+
+void PrintTo(const FirstBytesCase& c, std::ostream* os) { *os << "at most " << c.maxBytes; }
+
+class FileBytesFirstBytes : public ::testing::TestWithParam<FirstBytesCase> {};
+
+TEST_P(FileBytesFirstBytes, AreTheWholeFileOrItsStart) {
   TempFolder folder;
   const std::string name = folder.file("big.gen");
   const std::vector<std::uint8_t> bytes = pattern(200000);  // more than one read step
   test::writeBytes(name, bytes);
-  struct Case {
-    std::size_t maxBytes;
-    std::size_t expected;
-  };
-  for (const Case& c : {Case{SIZE_MAX, 200000}, Case{200001, 200000}, Case{200000, 200000},
-                        Case{70000, 70000}, Case{2, 2}, Case{0, 0}}) {
-    SCOPED_TRACE(c.maxBytes);
-    const auto read = readFileBytes(name, c.maxBytes);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + c.expected));
-  }
+  const auto read = readFileBytes(name, GetParam().maxBytes);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, std::vector<std::uint8_t>(
+                       bytes.begin(), bytes.begin() + static_cast<long>(GetParam().expected)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FileBytesFirstBytes,
+                         ::testing::Values(FirstBytesCase{SIZE_MAX, 200000},
+                                           FirstBytesCase{200001, 200000},
+                                           FirstBytesCase{200000, 200000},
+                                           FirstBytesCase{70000, 70000}, FirstBytesCase{2, 2},
+                                           FirstBytesCase{0, 0}));
 
 TEST(FileBytes, AnEmptyFileIsReadAndAMissingFileOrAFolderIsNot) {
   TempFolder folder;
@@ -57,41 +67,19 @@ TEST(FileBytes, AFileWhoseSizeIsNotKnownBeforeIsReadToItsEnd) {
   EXPECT_EQ(text.back(), '\n');
 }
 
-TEST(FileBytes, TheSharedReaderGivesWhatThePlainReaderGives) {
-  TempFolder folder;
-  std::vector<std::uint8_t> large(300000);
-  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7);
-  test::writeBytes(folder.file("large.gen"), large);
-  test::writeBytes(folder.file("empty.gen"), {});
-  for (const std::string& name :
-       {folder.file("large.gen"), folder.file("empty.gen"), std::string("/proc/self/status"),
-        folder.file("missing.gen"), folder.path().string()}) {
-    SCOPED_TRACE(name);
-    const auto plain = readFileBytes(name);
-    const auto shared = readSharedFileBytes(name);
-    ASSERT_EQ(shared.has_value(), plain.has_value());
-    if (!plain) continue;
-    const std::vector<std::uint8_t> got(shared->span().begin(), shared->span().end());
-    // The process file changes as it is read; its start is the same.
-    if (name.starts_with("/proc")) {
-      EXPECT_EQ(std::string(got.begin(), got.begin() + 5), "Name:");
-    } else {
-      EXPECT_EQ(got, *plain);
-    }
-  }
-}
+class FileBytesReplace : public ::testing::TestWithParam<std::size_t> {};
 
-TEST(FileBytes, ReplaceFileWritesExactlyTheBytes) {
+TEST_P(FileBytesReplace, WritesExactlyTheBytesOverTheOldFile) {
   TempFolder folder;
   const std::string name = folder.file("family.gen");
-  for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{300000}}) {
-    SCOPED_TRACE(size);
-    const std::vector<std::uint8_t> bytes = pattern(size);
-    EXPECT_FALSE(replaceFile(name, bytes));
-    EXPECT_EQ(test::fileBytes(name), bytes);
-  }
+  test::writeBytes(name, pattern(1000));
+  const std::vector<std::uint8_t> bytes = pattern(GetParam());
+  EXPECT_FALSE(replaceFile(name, bytes));
+  EXPECT_EQ(test::fileBytes(name), bytes);
   EXPECT_EQ(folder.listing(), "family.gen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileBytesReplace, ::testing::Values(0, 1, 300000));
 
 }  // namespace
 }  // namespace kinvela

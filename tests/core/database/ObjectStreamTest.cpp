@@ -55,27 +55,58 @@ TEST_P(ObjectStreamBadHeader, IsRefusedWithItsKindAndPlace) {
 using Kind = StreamError::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Table, ObjectStreamBadHeader,
-    ::testing::Values(
-        HeaderCase{"Empty", {}, {Kind::wrongType, 0}},
-        HeaderCase{"OneByte", {0xEC}, {Kind::wrongType, 0}},
-        HeaderCase{"FamilyListWherePersonsBelong",
-                   header(streamType::familyList, 0, 10, 5, 0),
-                   {Kind::wrongType, 0}},
-        HeaderCase{"HeaderCutShort", {0xEC, 0x03, 0x00, 0x00, 0x0A}, {Kind::damaged, 4}},
-        HeaderCase{"NegativeCount",
-                   header(streamType::personList, -1, 10, 5, 0),
-                   {Kind::badCollection, 0}},
-        HeaderCase{"LimitBelowCount",
-                   header(streamType::personList, 4, 3, 5, 8),
-                   {Kind::badCollection, 0}},
-        HeaderCase{"LimitBeyond16380",
-                   header(streamType::personList, 0, 16381, 5, 0),
-                   {Kind::badCollection, 0}},
-        HeaderCase{
-            "NoGrowth", header(streamType::personList, 0, 10, 0, 0), {Kind::badCollection, 0}},
-        HeaderCase{"ForgedCountBeyondTheBytes",
-                   header(streamType::personList, 16000, 16380, 5, 100),
-                   {Kind::badCollection, 0}}),
+    ::testing::Values(HeaderCase{"Empty", {}, {Kind::wrongType, 0}},
+                      HeaderCase{"OneByte", {0xEC}, {Kind::wrongType, 0}},
+                      HeaderCase{"FamilyListWherePersonsBelong",
+                                 header(streamType::familyList, 0, 10, 5, 0),
+                                 {Kind::wrongType, 0}},
+                      HeaderCase{
+                          "HeaderCutShort", {0xEC, 0x03, 0x00, 0x00, 0x0A}, {Kind::damaged, 4}},
+                      HeaderCase{"NegativeCount",
+                                 header(streamType::personList, -1, 10, 5, 0),
+                                 {Kind::badCollection, 0}},
+                      HeaderCase{"CountBeyondWhatACollectionHolds",
+                                 header(streamType::personList, 16381, 16381, 5, 2 * 16381),
+                                 {Kind::badCollection, 0}},
+                      HeaderCase{"ForgedCountBeyondTheBytes",
+                                 header(streamType::personList, 16000, 16380, 5, 100),
+                                 {Kind::badCollection, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShapeCase {
+  const char* name;
+  CollectionHeader stored;
+  CollectionHeader read;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class ObjectStreamCollectionShape : public ::testing::TestWithParam<ShapeCase> {};
+
+// A shape no collection can take is made one it can: the capacity never below the count
+// nor above 16380, a growth step of at least one.
+TEST_P(ObjectStreamCollectionShape, IsCorrectedRatherThanRefused) {
+  const CollectionHeader& stored = GetParam().stored;
+  const auto bytes = header(streamType::personList, stored.count, stored.limit, stored.delta,
+                            2 * static_cast<std::size_t>(stored.count));
+  ByteReader in(bytes);
+  CollectionHeader read;
+  ASSERT_FALSE(readCollectionHeader(in, streamType::personList, read).has_value());
+  EXPECT_EQ(read.count, GetParam().read.count);
+  EXPECT_EQ(read.limit, GetParam().read.limit);
+  EXPECT_EQ(read.delta, GetParam().read.delta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ObjectStreamCollectionShape,
+    ::testing::Values(ShapeCase{"AsWritten", {3, 20, 7}, {3, 20, 7}},
+                      ShapeCase{"LimitBelowCount", {4, 3, 5}, {4, 4, 5}},
+                      ShapeCase{"NegativeLimit", {2, -8, 5}, {2, 2, 5}},
+                      ShapeCase{"LimitBeyond16380", {0, 16381, 5}, {0, 16380, 5}},
+                      ShapeCase{"LargestLimit", {1, 32767, 5}, {1, 16380, 5}},
+                      ShapeCase{"NoGrowth", {0, 10, 0}, {0, 10, 5}},
+                      ShapeCase{"NegativeGrowth", {0, 10, -3}, {0, 10, 5}},
+                      ShapeCase{"FullList", {16380, 16380, 5}, {16380, 16380, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectStream, EntryTypeZeroIsAnAbsentEntryAndAForeignTypeIsRefused) {

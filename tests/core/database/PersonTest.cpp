@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/database/Bytes.h"
+#include "core/database/DatabaseFormat.h"
 #include "core/database/PersonList.h"
-#include "core/database/SharedBytes.h"
 
 namespace kinvela {
 namespace {
@@ -18,8 +18,28 @@ constexpr Today kToday{1996, 3, 5};
 
 std::vector<std::uint8_t> stored(const Person& person) {
   ByteWriter out;
-  person.writeStored(out);
+  writePerson(out, person);
   return out.take();
+}
+
+std::optional<Person> readStored(ByteReader& in) {
+  Person person;
+  if (!readPerson(in, person)) return std::nullopt;
+  return person;
+}
+
+// Every text of a person in a fixed order: the ten slots, then date, quality, place
+// and source of each event.
+std::vector<std::string> allTexts(const Person& p) {
+  std::vector<std::string> texts;
+  for (int slot = 1; slot <= Person::kTextCount; ++slot) texts.emplace_back(p.textSlot(slot));
+  for (int e = 1; e <= Person::kEventCount; ++e) {
+    for (std::string_view text :
+         {p.event(e)->date(), p.event(e)->quality(), p.event(e)->place(), p.event(e)->source()}) {
+      texts.emplace_back(text);
+    }
+  }
+  return texts;
 }
 
 void putWord(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int16_t value) {
@@ -46,11 +66,10 @@ TEST(Person, NewPersonHasTheDefaultsOfTheRecord) {
   EXPECT_EQ(person.refItemCount(), 0);
   EXPECT_EQ(person.adoptiveFather(), 0);
   EXPECT_EQ(person.adoptiveMother(), 0);
-  for (int e = Person::kBirth; e <= Person::kBurial; ++e) {
-    SCOPED_TRACE(e);
-    EXPECT_EQ(person.event(e)->quality(), "0");
-    EXPECT_EQ(person.event(e)->date(), "");
-  }
+  std::vector<std::string> texts(Person::kTextCount);
+  for (int e = Person::kBirth; e <= Person::kBurial; ++e)
+    texts.insert(texts.end(), {"", "0", "", ""});
+  EXPECT_EQ(allTexts(person), texts);
   EXPECT_FALSE(person.visited);
   EXPECT_FALSE(person.includedMark);
   EXPECT_EQ(person.ancestorNumber, 0);
@@ -239,17 +258,7 @@ void expectSamePerson(const Person& a, const Person& b) {
   EXPECT_EQ(a.adoptiveMother(), b.adoptiveMother());
   EXPECT_EQ(a.generation(), b.generation());
   EXPECT_EQ(a.refCounter(), b.refCounter());
-  for (int slot = 1; slot <= Person::kTextCount; ++slot) {
-    SCOPED_TRACE(slot);
-    EXPECT_EQ(a.textSlot(slot), b.textSlot(slot));
-  }
-  for (int e = 1; e <= Person::kEventCount; ++e) {
-    SCOPED_TRACE(e);
-    EXPECT_EQ(a.event(e)->date(), b.event(e)->date());
-    EXPECT_EQ(a.event(e)->quality(), b.event(e)->quality());
-    EXPECT_EQ(a.event(e)->place(), b.event(e)->place());
-    EXPECT_EQ(a.event(e)->source(), b.event(e)->source());
-  }
+  EXPECT_EQ(allTexts(a), allTexts(b));
   EXPECT_EQ(a.refItems(), b.refItems());
 }
 
@@ -257,7 +266,7 @@ TEST(PersonStoredForm, AFilledPersonSurvivesTheRoundTripFieldByField) {
   const Person original = filledPerson();
   const std::vector<std::uint8_t> bytes = stored(original);
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  const std::optional<Person> read = Person::readStored(in);
+  const std::optional<Person> read = readStored(in);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(in.remaining(), 0u);
   expectSamePerson(original, *read);
@@ -296,11 +305,33 @@ TEST(PersonStoredForm, TheReaderFollowsLargerCountsAndKeepsWhatItFound) {
   bytes.insert(bytes.begin() + slotsEnd, extraSlot.begin(), extraSlot.end());
   bytes.insert(bytes.end(), {'a', 'b', 'c', 0});
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  const std::optional<Person> read = Person::readStored(in);
+  const std::optional<Person> read = readStored(in);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->number(), 4);
   EXPECT_FALSE(read->checkMemory());
   EXPECT_EQ(stored(*read), bytes);
+}
+
+// A text stored as its zero alone (length 1) is read as "" and written back so; setting
+// it, even to "", makes it an ordinary text again.
+TEST(PersonStoredForm, ATextStoredEmptyIsWrittenBackStoredEmpty) {
+  const std::vector<std::uint8_t> plain = stored(Person(4));
+  std::vector<std::uint8_t> bytes = plain;
+  const std::size_t events = 2 + 40;
+  const std::size_t slots = events + 120;
+  putWord(bytes, events + 18, 1);  // the birth place
+  bytes.insert(bytes.begin() + static_cast<long>(slots), 0);
+  putWord(bytes, slots + 1 + 6 * 3, 1);  // the occupation
+  bytes.push_back(0);
+  ByteReader in{std::span<const std::uint8_t>(bytes)};
+  std::optional<Person> read = readStored(in);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->event(Person::kBirth)->place(), "");
+  EXPECT_EQ(read->textSlot(Person::kOccupationSlot), "");
+  EXPECT_EQ(stored(*read), bytes);
+  read->event(Person::kBirth)->setPlace("");
+  read->setTextSlot(Person::kOccupationSlot, "");
+  EXPECT_EQ(stored(*read), plain);
 }
 
 // A new person 6 stored with one more header word, a fifth event (place "Ribe") and an
@@ -329,7 +360,7 @@ std::vector<std::uint8_t> storedWithExtras() {
 TEST(PersonStoredForm, TheReaderFollowsAnExtraEventAndSlotWithTheirTextsAndWritesThemBack) {
   const std::vector<std::uint8_t> bytes = storedWithExtras();
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  const std::optional<Person> read = Person::readStored(in);
+  const std::optional<Person> read = readStored(in);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(in.remaining(), 0u);
   EXPECT_EQ(read->number(), 6);
@@ -338,47 +369,19 @@ TEST(PersonStoredForm, TheReaderFollowsAnExtraEventAndSlotWithTheirTextsAndWrite
   EXPECT_EQ(stored(*read), bytes);
 }
 
-TEST(PersonStoredForm, StoredSizeIsWhatWriteStoredAppends) {
-  const std::vector<std::uint8_t> extra = storedWithExtras();
-  ByteReader in{std::span<const std::uint8_t>(extra)};
-  const std::optional<Person> withExtras = Person::readStored(in);
-  ASSERT_TRUE(withExtras.has_value());
-  Person longText(2);
-  longText.setTextSlot(Person::kNotesSlot, std::string(70000, 'x'));  // cut to 65534
-  const Person persons[] = {Person(0), Person(3), filledPerson(), *withExtras, longText};
-  for (const Person& person : persons) {
-    SCOPED_TRACE(person.number());
-    EXPECT_EQ(person.storedSize(), stored(person).size());
-  }
-}
-
-TEST(PersonStoredForm, AssignStoredReplacesEveryStoredPartOfAUsedPerson) {
+TEST(PersonStoredForm, ReadingIntoAUsedPersonReplacesEveryStoredPart) {
   Person person = filledPerson();
   person.ancestorNumber = 17;
   const std::vector<std::uint8_t> extra = storedWithExtras();
   const std::vector<std::uint8_t> plain = stored(Person(2));
   for (const std::vector<std::uint8_t>* bytes : {&extra, &plain}) {
     ByteReader in{std::span<const std::uint8_t>(*bytes)};
-    ASSERT_TRUE(person.assignStored(in));
+    ASSERT_TRUE(readPerson(in, person));
     EXPECT_EQ(in.remaining(), 0u);
     EXPECT_EQ(stored(person), *bytes);  // nothing of the earlier record is left
   }
   EXPECT_EQ(person.refItemCount(), 0);
   EXPECT_EQ(person.ancestorNumber, 17);  // transient, not stored
-}
-
-// Every text of a person in a fixed order: the ten slots, then date, quality, place
-// and source of each event.
-std::vector<std::string> allTexts(const Person& p) {
-  std::vector<std::string> texts;
-  for (int slot = 1; slot <= Person::kTextCount; ++slot) texts.emplace_back(p.textSlot(slot));
-  for (int e = 1; e <= Person::kEventCount; ++e) {
-    for (std::string_view text :
-         {p.event(e)->date(), p.event(e)->quality(), p.event(e)->place(), p.event(e)->source()}) {
-      texts.emplace_back(text);
-    }
-  }
-  return texts;
 }
 
 // Sets text number k of allTexts.
@@ -397,37 +400,72 @@ void setText(Person& p, std::size_t k, std::string_view text) {
   }
 }
 
-// A person read from bytes keeps its texts in them; a change moves only its own text,
-// whether it grows, shrinks or empties, and the stored form follows.
-TEST(PersonImage, EachTextChangesAloneWhateverItsNewLength) {
+// Names of the texts of allTexts, for the rows of the table below.
+std::string textName(std::size_t k) {
+  static const char* const kSlots[] = {"name",      "birthName", "reserved", "occupation",
+                                       "reference", "address",   "notes",    "user1",
+                                       "user2",     "user3"};
+  static const char* const kEvents[] = {"birth", "christening", "death", "burial"};
+  static const char* const kParts[] = {"Date", "Quality", "Place", "Source"};
+  if (k < Person::kTextCount) return kSlots[k];
+  k -= Person::kTextCount;
+  return std::string(kEvents[k / 4]) + kParts[k % 4];
+}
+
+class PersonEachText : public ::testing::TestWithParam<std::size_t> {};
+
+// A person read from a file: setting one text, whether it grows, shrinks or empties,
+// changes that text alone, and the stored form follows.
+TEST_P(PersonEachText, ChangesAloneWhateverItsNewLength) {
+  const std::size_t k = GetParam();
   const std::vector<std::uint8_t> bytes = stored(filledPerson());
   const std::vector<std::string> before = allTexts(filledPerson());
-  for (std::size_t k = 0; k < before.size(); ++k) {
-    for (const std::string& text : {std::string("a much longer text than before \xE6\xF8"),
-                                    std::string("x"), std::string()}) {
-      SCOPED_TRACE(testing::Message() << "text " << k << " set to '" << text << "'");
-      ByteReader in{std::span<const std::uint8_t>(bytes)};
-      Person person;
-      ASSERT_TRUE(person.assignStored(in, SharedBytes::copyOf(bytes)));
-      setText(person, k, text);
-      setText(person, k, text);  // the second time over a text of its own
-      std::vector<std::string> expected = before;
-      const bool isDate = k >= Person::kTextCount && (k - Person::kTextCount) % 4 == 0;
-      const bool isQuality = k >= Person::kTextCount && (k - Person::kTextCount) % 4 == 1;
-      expected[k] = text.substr(0, isDate ? 15 : isQuality ? 1 : text.size());
-      EXPECT_EQ(allTexts(person), expected);
-      const std::vector<std::uint8_t> again = stored(person);
-      ByteReader back{std::span<const std::uint8_t>(again)};
-      const std::optional<Person> read = Person::readStored(back);
-      ASSERT_TRUE(read.has_value());
-      EXPECT_EQ(allTexts(*read), expected);
-      EXPECT_EQ(again.size(), person.storedSize());
-    }
+  const bool isDate = k >= Person::kTextCount && (k - Person::kTextCount) % 4 == 0;
+  const bool isQuality = k >= Person::kTextCount && (k - Person::kTextCount) % 4 == 1;
+  for (const std::string& text :
+       {std::string("a much longer text than before \xE6\xF8"), std::string("x"), std::string()}) {
+    ByteReader in{std::span<const std::uint8_t>(bytes)};
+    std::optional<Person> person = readStored(in);
+    ASSERT_TRUE(person.has_value());
+    setText(*person, k, text);
+    std::vector<std::string> expected = before;
+    expected[k] = text.substr(0, isDate ? 15 : isQuality ? 1 : text.size());
+    EXPECT_EQ(allTexts(*person), expected) << "set to '" << text << "'";
+    const std::vector<std::uint8_t> again = stored(*person);
+    ByteReader back{std::span<const std::uint8_t>(again)};
+    const std::optional<Person> read = readStored(back);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(allTexts(*read), expected) << "set to '" << text << "'";
   }
 }
 
-// A field set from a view of the same person's texts, which the change itself moves.
-TEST(PersonImage, AFieldSetFromAnotherOfTheSamePersonGetsItsText) {
+// What a caller holds of one text stays valid and unchanged while every other text is set.
+TEST_P(PersonEachText, StaysValidWhileEveryOtherTextIsSet) {
+  const std::size_t held = GetParam();
+  Person person = filledPerson();
+  const std::string before = allTexts(person)[held];
+  const std::string* text = nullptr;
+  if (held < Person::kTextCount) {
+    text = &person.textSlot(static_cast<int>(held) + 1);
+  } else {
+    const auto event = person.event(static_cast<int>(held - Person::kTextCount) / 4 + 1);
+    const std::string* parts[] = {&event->date(), &event->quality(), &event->place(),
+                                  &event->source()};
+    text = parts[(held - Person::kTextCount) % 4];
+  }
+  for (std::size_t k = 0; k < allTexts(person).size(); ++k) {
+    if (k != held) setText(person, k, "a different and rather longer text than before");
+  }
+  EXPECT_EQ(*text, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PersonEachText,
+                         ::testing::Range(std::size_t{0}, std::size_t{Person::kTextCount +
+                                                                      4 * Person::kEventCount}),
+                         [](const auto& info) { return textName(info.param); });
+
+// A field set from another text of the same person, or from itself.
+TEST(PersonTexts, AFieldSetFromAnotherOfTheSamePersonGetsItsText) {
   Person person = filledPerson();
   const std::string notes(person.textSlot(Person::kNotesSlot));
   const std::string birthDate(person.event(Person::kBirth)->date());
@@ -442,38 +480,12 @@ TEST(PersonImage, AFieldSetFromAnotherOfTheSamePersonGetsItsText) {
   EXPECT_EQ(person.textSlot(Person::kNotesSlot), notes.substr(2));
 }
 
-TEST(PersonImage, AChangedCopyLeavesTheSharedBytesAndTheOriginal) {
-  const std::vector<std::uint8_t> bytes = stored(filledPerson());
-  const SharedBytes file = SharedBytes::copyOf(bytes);
-  ByteReader in(file.span());
-  Person original;
-  ASSERT_TRUE(original.assignStored(in, file));
-  Person copy = original;
-  copy.setTextSlot(Person::kNameSlot, "Other");
-  copy.event(Person::kBirth)->setPlace("Ribe");
-  expectSamePerson(original, filledPerson());
-  EXPECT_EQ(std::vector<std::uint8_t>(file.span().begin(), file.span().end()), bytes);
-  EXPECT_EQ(copy.name(), "Other");
-  EXPECT_EQ(copy.event(Person::kBirth)->place(), "Ribe");
-}
-
-TEST(PersonImage, APersonOutlivesTheBytesItWasReadFrom) {
-  Person person;
-  {
-    const std::vector<std::uint8_t> bytes = stored(filledPerson());
-    const SharedBytes file = SharedBytes::copyOf(bytes);
-    ByteReader in(file.span());
-    ASSERT_TRUE(person.assignStored(in, file));
-  }
-  expectSamePerson(person, filledPerson());
-}
-
 TEST(PersonStoredForm, EveryTruncationFailsCleanly) {
   const std::vector<std::uint8_t> bytes = stored(filledPerson());
   for (std::size_t length = 0; length < bytes.size(); ++length) {
     SCOPED_TRACE(length);
     ByteReader in{std::span<const std::uint8_t>(bytes.data(), length)};
-    EXPECT_FALSE(Person::readStored(in).has_value());
+    EXPECT_FALSE(readStored(in).has_value());
     EXPECT_FALSE(in.ok());
   }
 }
@@ -492,7 +504,7 @@ TEST_P(PersonDamagedCounts, AreRefusedWithoutReadingPastTheEnd) {
   std::vector<std::uint8_t> bytes = stored(Person(1));
   putWord(bytes, GetParam().offset, GetParam().value);
   ByteReader in{std::span<const std::uint8_t>(bytes)};
-  EXPECT_FALSE(Person::readStored(in).has_value());
+  EXPECT_FALSE(readStored(in).has_value());
   EXPECT_FALSE(in.ok());
 }
 
@@ -703,15 +715,17 @@ TEST(PersonSetField, TextCodesSetOrAppendTheirFields) {
   EXPECT_EQ(p.event(4)->source(), "only");
 }
 
-TEST(PersonSetField, UnknownTextCodesChangeNothing) {
-  for (SetCode code : {0, 1, 14, 20, 39, 40, 45, 49, 52, 60, 69, 70, 100}) {
-    SCOPED_TRACE(code);
-    Person p(1);
-    const std::vector<std::uint8_t> before = stored(p);
-    EXPECT_FALSE(p.setField(code, "text"));
-    EXPECT_EQ(stored(p), before);
-  }
+class PersonUnknownTextCode : public ::testing::TestWithParam<SetCode> {};
+
+TEST_P(PersonUnknownTextCode, ChangesNothing) {
+  Person p(1);
+  const std::vector<std::uint8_t> before = stored(p);
+  EXPECT_FALSE(p.setField(GetParam(), "text"));
+  EXPECT_EQ(stored(p), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, PersonUnknownTextCode,
+                         ::testing::Values(0, 1, 14, 20, 39, 40, 45, 49, 52, 60, 69, 70, 100));
 
 TEST(PersonSetField, TextsAreCutToTheirStoredLength) {
   Person p(1);
@@ -721,9 +735,9 @@ TEST(PersonSetField, TextsAreCutToTheirStoredLength) {
   EXPECT_EQ(p.textSlot(Person::kNotesSlot).size(), 65534u);
   EXPECT_FALSE(p.checkMemory());
   ByteWriter out;
-  p.writeStored(out);
+  writePerson(out, p);
   ByteReader in{std::span<const std::uint8_t>(out.bytes())};
-  EXPECT_EQ(Person::readStored(in)->textSlot(Person::kNotesSlot), p.textSlot(Person::kNotesSlot));
+  EXPECT_EQ(readStored(in)->textSlot(Person::kNotesSlot), p.textSlot(Person::kNotesSlot));
 }
 
 TEST(PersonSetField, TextsEndAtTheirFirstZeroByteAsTheyWouldOnDisk) {
@@ -734,20 +748,21 @@ TEST(PersonSetField, TextsEndAtTheirFirstZeroByteAsTheyWouldOnDisk) {
   EXPECT_EQ(p.name(), "Ab");
   EXPECT_EQ(p.event(Person::kBirth)->place(), "Ry");
   ByteWriter out;
-  p.writeStored(out);
+  writePerson(out, p);
   ByteReader in{std::span<const std::uint8_t>(out.bytes())};
-  EXPECT_EQ(Person::readStored(in)->name(), "Ab");
+  EXPECT_EQ(readStored(in)->name(), "Ab");
 }
 
-TEST(Person, RefItemsOutOfRangeGiveNone) {
+class PersonRefItemOutOfRange : public ::testing::TestWithParam<int> {};
+
+TEST_P(PersonRefItemOutOfRange, GivesNone) {
   const Person p = filledPerson();
-  for (int i : {0, -1, 3}) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(p.refItem(i), nullptr);
-    EXPECT_EQ(p.refItemDescription(i), "");
-  }
+  EXPECT_EQ(p.refItem(GetParam()), nullptr);
+  EXPECT_EQ(p.refItemDescription(GetParam()), "");
   EXPECT_EQ(p.refItemDescription(1), "*Portr\xE6t");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, PersonRefItemOutOfRange, ::testing::Values(0, -1, 3));
 
 TEST(Person, CheckMemoryFindsATextLongerThanItsLengthField) {
   Person p = filledPerson();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,52 +81,60 @@ struct AppendAllCase {
   int count, capacity, delta, otherCount;
 };
 
+void PrintTo(const AppendAllCase& c, std::ostream* os) {
+  *os << "count " << c.count << " capacity " << c.capacity << " delta " << c.delta << " other "
+      << c.otherCount;
+}
+
+class RecordListAppendAll : public ::testing::TestWithParam<AppendAllCase> {};
+
 // The records of the other list move over as they are, after the list's own, and the
 // capacity is what appending them one by one would give.
-TEST(RecordList, AppendAllTakesTheOtherListsRecordsWhereTheyAre) {
-  const std::vector<AppendAllCase> cases = {
-      {0, 10, 5, 0},   {0, 10, 5, 1},     {3, 10, 5, 600},    {10, 10, 5, 1},
-      {40, 40, 7, 13}, {0, 1000, 5, 300}, {257, 300, 0, 256},
-  };
-  for (const AppendAllCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "count " << c.count << " capacity " << c.capacity
-                                    << " delta " << c.delta << " other " << c.otherCount);
-    PersonList persons = namedPersons(c.count, "own ", c.capacity, c.delta);
-    PersonList other = namedPersons(c.otherCount, "other ", 10, 5);
-    PersonList oneByOne = namedPersons(c.count, "own ", c.capacity, c.delta);
-    for (const Person* person : other) {
-      if (person) {
-        ASSERT_TRUE(oneByOne.append(*person));
-      } else {
-        ASSERT_TRUE(oneByOne.appendAbsent());
-      }
+TEST_P(RecordListAppendAll, TakesTheOtherListsRecordsWhereTheyAre) {
+  const AppendAllCase& c = GetParam();
+  PersonList persons = namedPersons(c.count, "own ", c.capacity, c.delta);
+  PersonList other = namedPersons(c.otherCount, "other ", 10, 5);
+  PersonList oneByOne = namedPersons(c.count, "own ", c.capacity, c.delta);
+  for (const Person* person : other) {
+    if (person) {
+      ASSERT_TRUE(oneByOne.append(*person));
+    } else {
+      ASSERT_TRUE(oneByOne.appendAbsent());
     }
-    std::vector<const Person*> expected = entriesOf(persons);
-    const std::vector<const Person*> moved = entriesOf(other);
-    expected.insert(expected.end(), moved.begin(), moved.end());
-
-    ASSERT_TRUE(persons.appendAll(std::move(other)));
-    EXPECT_EQ(entriesOf(persons), expected);
-    EXPECT_EQ(persons.capacity(), oneByOne.capacity());
-    EXPECT_EQ(persons.delta(), c.delta);
-    EXPECT_EQ(other.count(), 0);
-    for (int i = 0; i < persons.count(); ++i) {
-      const Person* person = persons.at(i);
-      const Person* same = oneByOne.at(i);
-      ASSERT_EQ(person == nullptr, same == nullptr) << i;
-      if (person) {
-        EXPECT_EQ(person->name(), same->name()) << i;
-      }
-    }
-    // The list grows on with fresh records.
-    const Person* added = persons.addPerson();
-    ASSERT_NE(added, nullptr);
-    EXPECT_EQ(std::count(expected.begin(), expected.end(), added), 0);
-    EXPECT_EQ(persons.at(persons.count() - 1), added);
-    expected.push_back(added);
-    EXPECT_EQ(entriesOf(persons), expected);
   }
+  std::vector<const Person*> expected = entriesOf(persons);
+  const std::vector<const Person*> moved = entriesOf(other);
+  expected.insert(expected.end(), moved.begin(), moved.end());
+
+  ASSERT_TRUE(persons.appendAll(std::move(other)));
+  EXPECT_EQ(entriesOf(persons), expected);
+  EXPECT_EQ(persons.capacity(), oneByOne.capacity());
+  EXPECT_EQ(persons.delta(), c.delta);
+  EXPECT_EQ(other.count(), 0);
+  for (int i = 0; i < persons.count(); ++i) {
+    const Person* person = persons.at(i);
+    const Person* same = oneByOne.at(i);
+    ASSERT_EQ(person == nullptr, same == nullptr) << i;
+    if (person) {
+      EXPECT_EQ(person->name(), same->name()) << i;
+    }
+  }
+  // The list grows on with fresh records.
+  const Person* added = persons.addPerson();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), added), 0);
+  EXPECT_EQ(persons.at(persons.count() - 1), added);
+  expected.push_back(added);
+  EXPECT_EQ(entriesOf(persons), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, RecordListAppendAll,
+                         ::testing::Values(AppendAllCase{0, 10, 5, 0}, AppendAllCase{0, 10, 5, 1},
+                                           AppendAllCase{3, 10, 5, 600},
+                                           AppendAllCase{10, 10, 5, 1},
+                                           AppendAllCase{40, 40, 7, 13},
+                                           AppendAllCase{0, 1000, 5, 300},
+                                           AppendAllCase{257, 300, 0, 256}));
 
 TEST(RecordList, AppendAllPastTheMostEntriesChangesNeitherList) {
   const int most = PersonList::kMaxCount;

@@ -214,17 +214,20 @@ TEST_P(ExportWalkModes, TakeTheRelativesOfTheMode) {
   walk(c.mode, c.start);
   EXPECT_EQ(numbers(persons), c.persons);
   EXPECT_EQ(numbers(families), c.families);
+  // Marked and visited are exactly those taken.
+  std::vector<std::uint8_t> expectedPersonMarks(personMarks.size(), 0);
+  std::vector<std::int16_t> visited;
+  for (std::int16_t n : c.persons) expectedPersonMarks[n - 1] = 1;
   for (std::int16_t n = 1; n <= db.persons.count(); ++n) {
-    SCOPED_TRACE(n);
-    const bool taken = std::find(c.persons.begin(), c.persons.end(), n) != c.persons.end();
-    EXPECT_EQ(personMarks[n - 1], taken ? 1 : 0);
-    EXPECT_EQ(person(n).visited, taken);
+    if (person(n).visited) visited.push_back(n);
   }
-  for (std::int16_t n = 1; n <= db.families.count(); ++n) {
-    SCOPED_TRACE(n);
-    const bool taken = std::find(c.families.begin(), c.families.end(), n) != c.families.end();
-    EXPECT_EQ(familyMarks[n - 1], taken ? 1 : 0);
-  }
+  std::vector<std::int16_t> taken = c.persons;
+  std::sort(taken.begin(), taken.end());
+  EXPECT_EQ(personMarks, expectedPersonMarks);
+  EXPECT_EQ(visited, taken);
+  std::vector<std::uint8_t> expectedFamilyMarks(familyMarks.size(), 0);
+  for (std::int16_t n : c.families) expectedFamilyMarks[n - 1] = 1;
+  EXPECT_EQ(familyMarks, expectedFamilyMarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,19 +263,33 @@ TEST_F(ExportWalk, MarksBeyondTheArraysAreLeftOut) {
   EXPECT_EQ(familyMarks, (std::vector<std::uint8_t>{0, 1, 1}));
 }
 
-TEST_F(ExportWalk, BrokenLinksDoNotMakeTheWalkEndless) {
+struct BrokenLinkCase {
+  const char* name;
+  int mode;
+  std::int16_t start;
+};
+
+void PrintTo(const BrokenLinkCase& c, std::ostream* os) { *os << c.name; }
+
+class ExportWalkBrokenLinks : public ExportWalk,
+                              public ::testing::WithParamInterface<BrokenLinkCase> {};
+
+TEST_P(ExportWalkBrokenLinks, DoNotMakeTheWalkEndless) {
   // 1 becomes a child of its own grandchild's family.
   db.families.familyByNumber(5)->setField(5, std::int16_t{1});
   person(1).setParentFamily(5);
-  const std::pair<int, int> walks[] = {{2, 8}, {3, 8}, {4, 3}, {5, 3}};
-  for (auto [mode, start] : walks) {
-    SCOPED_TRACE(mode);
-    walk(mode, static_cast<std::int16_t>(start));
-    const std::set<Person*> distinct(persons.begin(), persons.end());
-    EXPECT_EQ(distinct.size(), persons.size());
-    EXPECT_TRUE(distinct.contains(&person(1)));
-  }
+  walk(GetParam().mode, GetParam().start);
+  const std::set<Person*> distinct(persons.begin(), persons.end());
+  EXPECT_EQ(distinct.size(), persons.size());
+  EXPECT_TRUE(distinct.contains(&person(1)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ExportWalkBrokenLinks,
+                         ::testing::Values(BrokenLinkCase{"ancestors", 2, 8},
+                                           BrokenLinkCase{"ancestorsAndTheirDescendants", 3, 8},
+                                           BrokenLinkCase{"descendantsWithSpouses", 4, 3},
+                                           BrokenLinkCase{"descendantsWithSpousesParents", 5, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kinvela

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../database/TempFolder.h"
 #include "GedcomTestSupport.h"
 #include "core/database/TextSlot.h"
-#include "tests/core/database/TempFolder.h"
 
 namespace kinvela {
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "../database/TempFolder.h"
 #include "GedcomTestSupport.h"
-#include "tests/core/database/TempFolder.h"
 
 namespace kinvela {
 namespace {

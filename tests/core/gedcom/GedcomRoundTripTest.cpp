@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "../database/FixtureFiles.h"
+#include "../database/TempFolder.h"
 #include "GedcomTestSupport.h"
-#include "bench/DatabaseGenerator.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/SampleDatabase.h"
 #include "core/gedcom/GedcomExport.h"
 #include "core/gedcom/GedcomImport.h"
-#include "tests/core/database/FixtureFiles.h"
-#include "tests/core/database/TempFolder.h"
 
 namespace kinvela {
 namespace {
@@ -252,7 +252,7 @@ Database withoutDeletedEntries(const Database& generated) {
 }
 
 TEST(GedcomRoundTripBuilt, FullSizeGeneratedDatabaseComesBack) {
-  Database database = withoutDeletedEntries(generateDatabase(GeneratorOptions{}));
+  Database database = withoutDeletedEntries(makeSampleDatabase(SampleDatabaseOptions{}));
   ASSERT_GT(database.persons.count(), 16000);
   expectRoundTrip(database, userFieldProfile());
 }

@@ -1,4 +1,4 @@
-#include "bench/DatabaseGenerator.h"
+#include "core/database/SampleDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@ namespace {
 
 // What the benchmarks and full-size tests rely on: the size asked for, sound links, the
 // variety of a real database, and dates the profile's format accepts.
-TEST(DatabaseGenerator, MakesASoundVariedDatabaseWhoseDatesParseInItsFormat) {
-  GeneratorOptions options;
+TEST(SampleDatabase, MakesASoundVariedDatabaseWhoseDatesParseInItsFormat) {
+  SampleDatabaseOptions options;
   options.personCount = 3000;
   options.dateFormat = 2;
-  Database database = generateDatabase(options);
+  Database database = makeSampleDatabase(options);
   ASSERT_EQ(database.persons.count(), 3000);
   test::ScriptedPrompts prompts;
   EXPECT_TRUE(integrityCheck(database, prompts));

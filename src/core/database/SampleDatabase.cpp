@@ -1,4 +1,4 @@
-#include "bench/DatabaseGenerator.h"
+#include "core/database/SampleDatabase.h"
 
 #include <array>
 #include <cstdio>
@@ -120,9 +120,10 @@ Day addDays(Day d, int days) {
   return d;
 }
 
-class Generator {
+class SampleMaker {
  public:
-  explicit Generator(const GeneratorOptions& options) : options_(options), random_(options.seed) {}
+  explicit SampleMaker(const SampleDatabaseOptions& options)
+      : options_(options), random_(options.seed) {}
 
   Database run() {
     while (database_.persons.count() < options_.personCount) {
@@ -340,7 +341,7 @@ class Generator {
     return blank == std::string::npos ? name : name.substr(blank + 1);
   }
 
-  GeneratorOptions options_;
+  SampleDatabaseOptions options_;
   Random random_;
   Database database_;
   std::deque<Adult> adults_;
@@ -348,6 +349,8 @@ class Generator {
 
 }  // namespace
 
-Database generateDatabase(const GeneratorOptions& options) { return Generator(options).run(); }
+Database makeSampleDatabase(const SampleDatabaseOptions& options) {
+  return SampleMaker(options).run();
+}
 
 }  // namespace kinvela

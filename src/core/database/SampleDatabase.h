@@ -10,7 +10,7 @@
 namespace kinvela {
 
 // What kind of synthetic database to make. The same options give the same database.
-struct GeneratorOptions {
+struct SampleDatabaseOptions {
   int personCount = kCollectionLimit;  // list entries, deleted slots included
   std::uint32_t seed = 1;
   DateFormat dateFormat = 1;  // the free format (0) gets format 1's texts
@@ -22,6 +22,6 @@ struct GeneratorOptions {
 // and then, places, sources, multi-line addresses and notes, Windows-1252 letters above
 // 127, reference-material items, adoptions, and some deleted (empty) persons and
 // families. Every link is kept on both sides, so the database is sound.
-Database generateDatabase(const GeneratorOptions& options);
+Database makeSampleDatabase(const SampleDatabaseOptions& options);
 
 }  // namespace kinvela
