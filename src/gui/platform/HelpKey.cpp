@@ -1,6 +1,6 @@
 #include "gui/platform/HelpKey.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
@@ -12,6 +12,10 @@ namespace kinvela {
 namespace {
 constexpr const char* kContextProperty = "helpContext";
 constexpr const char* kKeepsFunctionKeysProperty = "keepsFunctionKeys";
+
+bool keepsFunctionKeys(const QWidget* widget) {
+  return widget != nullptr && widget->property(kKeepsFunctionKeysProperty).toBool();
+}
 
 bool isPlainF1(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
@@ -44,9 +48,8 @@ HelpKey::~HelpKey() {
 bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
   if (!isPlainF1(*event) || !watched->isWidgetType()) return false;
   // The key reaches the focus first and then, when it is not taken, each parent in turn.
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus && focus->property(kKeepsFunctionKeysProperty).toBool()) return false;
   auto* widget = static_cast<QWidget*>(watched);
+  if (keepsFunctionKeys(widget) || keepsFunctionKeys(widget->window()->focusWidget())) return false;
   if (const int context = helpContextOf(widget)) {
     help_.showTopic(context, widget->window());
   } else {

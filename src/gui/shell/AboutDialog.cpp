@@ -5,6 +5,8 @@
 #include <QPixmap>
 
 #include "gui/look/Static3D.h"
+#include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/Resources.h"
 
 namespace kinvela {
@@ -15,6 +17,7 @@ constexpr int kText = -1;
 
 AboutDialog::AboutDialog(QWidget* parent)
     : Dialog3D(parent, QStringLiteral("OMKINVEL_F"), QStringLiteral("About Kinvela"), {160, 84}) {
+  setHelpContext(*this, Help::kIntroduction);
   auto* icon = new QLabel(this);
   icon->setPixmap(QPixmap::fromImage(resourceImage("aakinvela")));
   const QPoint at = fromDialogUnits({10, 10, 0, 0}).topLeft();

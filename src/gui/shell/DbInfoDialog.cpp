@@ -2,12 +2,14 @@
 
 #include <QPushButton>
 
+#include "gui/platform/HelpKey.h"
 #include "gui/shell/DbInfoLines.h"
 
 namespace kinvela {
 
 DbInfoDialog::DbInfoDialog(const Database& database, QWidget* parent)
     : Dialog3D(parent, QStringLiteral("DBINFO"), QStringLiteral("Database information"), {190, 106}) {
+  setHelpContext(*this, kDatabaseInformationHelp);
   const std::array<QString, 6> lines = dbInfoLines(database);
   for (int k = 0; k < 6; ++k) addStatic(kFirstLine + k, lines[k], {10, 8 + 12 * k, 170, 10});
   addButton(1, QStringLiteral("&Ok"), {70, 86, 50, 14}, true)->setFocus();

@@ -8,6 +8,7 @@
 #include "core/shell/Profile.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/shell/FieldContext.h"
 #include "gui/shell/FileCardTab.h"
@@ -36,6 +37,7 @@ GeneralSetupWindow::GeneralSetupWindow(Profile& profile, FieldContext& fields, Q
   setObjectName(QStringLiteral("filecardwindow"));
   setWindowTitle(uiText(kCaptionText));
   setAttribute(Qt::WA_DeleteOnClose);
+  setHelpContext(*this, kHelpTopic);
   move(kPosition);
   resize(kClientSize);
 

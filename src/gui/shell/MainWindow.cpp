@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <algorithm>
 
 #include "core/database/ProfileFile.h"
@@ -14,6 +15,7 @@
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/Resources.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
@@ -104,6 +106,10 @@ MainWindow::MainWindow(AppContext& app)
   setGeometry(kStartGeometry);
   buildMenu();
   buildToolbar();
+  setHelpContext(*this, kMainWindowHelp);
+  // F10 takes the keyboard to the menu bar: its first menu opens, the arrows go on.
+  connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 
   app_.dialogs.setMainWindow(this);
   profile_ = loadProfile(app_.profileFile, app_.machine).profile;

@@ -4,6 +4,7 @@
 
 #include "gui/look/Edit3D.h"
 #include "gui/look/Static3D.h"
+#include "gui/platform/HelpKey.h"
 
 namespace kinvela {
 
@@ -14,6 +15,7 @@ const QString kErrorCaption = QStringLiteral("Error ! ! ! ! !");
 
 CleanUpDialog::CleanUpDialog(const QString& personName, QWidget* parent)
     : Dialog3D(parent, QStringLiteral("CLEAN1"), kErrorCaption, {200, 118}) {
+  setHelpContext(*this, kFileCommandsHelp);
   addStatic(kText,
             QStringLiteral("An error has been found in the data-base regarding the person below, "
                            "possibly caused by an earlier version of the program."),
@@ -43,6 +45,7 @@ void CleanUpDialog::reject() { done(kExitResult); }
 
 DataCorruptDialog::DataCorruptDialog(int position, int code, QWidget* parent)
     : Dialog3D(parent, QStringLiteral("DATACORRUPT"), kErrorCaption, {200, 112}) {
+  setHelpContext(*this, kFileCommandsHelp);
   addStatic(kText,
             QStringLiteral("An error has been detected in the integrity of the data-base. The "
                            "data-base will NOT be written to disk, so the version currently on disk "
@@ -60,6 +63,7 @@ DataCorruptDialog::DataCorruptDialog(int position, int code, QWidget* parent)
 SaveQuestionDialog::SaveQuestionDialog(QWidget* parent)
     : Dialog3D(parent, QStringLiteral("SAVEQUESTION"), QStringLiteral("Data has been changed !"),
                {150, 50}) {
+  setHelpContext(*this, kFileCommandsHelp);
   addStatic(kText, QStringLiteral("Do you wish to save the changes ?"), {8, 8, 134, 10},
             kStaticCentre);
   addButton(kYes, QStringLiteral("&Yes"), {20, 28, 50, 14}, true)->setFocus();

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "gui/look/Dialog3D.h"
 #include "gui/platform/HelpFile.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/HelpViewer.h"
 #include "gui/platform/HelpWindow.h"
 
@@ -135,6 +137,40 @@ TEST_F(HelpTest, AViewerThatDoesNotStartIsReported) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].owner, &owner);
   EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("/opt/kinvel/kinvhelp")));
+}
+
+TEST_F(HelpTest, F1InAModalDialogStartsTheViewerThenBringsItForward) {
+  auto help = makeHelp();
+  Dialog3D dialog(nullptr, QStringLiteral("DATECONVERT"), QStringLiteral("Modal"), {100, 40});
+  setHelpContext(dialog, 20);
+  std::vector<std::size_t> startsWhileModal;
+  test::whenModalOpens([&](QWidget& modal) {
+    QTest::keyClick(&modal, Qt::Key_F1);
+    startsWhileModal.push_back(log.starts.size());
+    QTest::keyClick(&modal, Qt::Key_F1);
+    QTest::keyClick(&modal, Qt::Key_F1, Qt::ShiftModifier);  // not the help key
+    startsWhileModal.push_back(log.starts.size());
+    modal.close();
+  });
+  dialog.exec();
+  EXPECT_EQ(startsWhileModal, (std::vector<std::size_t>{1, 1}));
+  ASSERT_EQ(log.starts.size(), 1u);
+  EXPECT_EQ(log.starts[0], (QStringList{Help::besideProgram(), QStringLiteral("20")}));
+  EXPECT_EQ(log.sent, std::vector<QByteArray>{"topic 20\n"});
+}
+
+TEST(HelpContextTest, AWindowWithoutOneTakesItsOwners) {
+  QWidget owner;
+  setHelpContext(owner, 7);
+  QWidget page(&owner);
+  QWidget message(&owner, Qt::Dialog);
+  QWidget alone;
+  EXPECT_EQ(helpContextOf(&page), 7);
+  EXPECT_EQ(helpContextOf(&message), 7);
+  setHelpContext(message, 21);
+  EXPECT_EQ(helpContextOf(&message), 21);
+  EXPECT_EQ(helpContextOf(&alone), 0);
+  EXPECT_EQ(helpContextOf(nullptr), 0);
 }
 
 class HelpWindowTest : public ::testing::Test {
