@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/shell/Profile.h"
 #include "gui/platform/Drawing.h"
@@ -68,6 +69,17 @@ GeneralSetupWindow::GeneralSetupWindow(Profile& profile, FieldContext& fields, Q
     x += 70;
   }
 
+  // The keyboard's way through the tabs, as in other card-index windows.
+  const std::pair<QKeySequence, int> pageKeys[] = {
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  };
+  for (const auto& [keys, step] : pageKeys) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] { stepPage(step); });
+  }
+
   showPage(2, 1);
 }
 
@@ -99,6 +111,12 @@ void GeneralSetupWindow::showPage(int row, int column) {
   tab(row, column)->setMarked(true);
   page(kColumns * (row - 1) + column)->show();
   update();
+}
+
+void GeneralSetupWindow::stepPage(int step) {
+  constexpr int pages = kRows * kColumns;
+  const int next = ((kColumns * (row_ - 1) + column_ - 1 + step) % pages + pages) % pages;
+  showPage(next / kColumns + 1, next % kColumns + 1);
 }
 
 void GeneralSetupWindow::command(int id, int) {
