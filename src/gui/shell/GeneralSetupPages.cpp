@@ -88,7 +88,8 @@ SetupPage::SetupPage(QWidget* parent, const QString& resourceName, const QString
 }
 
 ImExportPage::ImExportPage(QWidget* parent, Profile& profile)
-    : SetupPage(parent, QStringLiteral("PROFSUBIMEX"), QStringLiteral("Im/Export"), QSize(196, 100), profile) {
+    : SetupPage(parent, QStringLiteral("PROFSUBIMEX"), QStringLiteral("Im/Export"), QSize(196, 100),
+                profile) {
   // One radio a row: a label of the full 15 characters fits beside its box in the width
   // of the group, where three side by side would cut it.
   addGroupBox(kGroup, QStringLiteral(" Select field : "), QRect(6, 2, 184, 50));

@@ -77,7 +77,8 @@ GeneralSetupWindow::GeneralSetupWindow(Profile& profile, FieldContext& fields, Q
       {Qt::CTRL | Qt::Key_PageUp, -1},
   };
   for (const auto& [keys, step] : pageKeys) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] { stepPage(step); });
+    connect(new QShortcut(keys, this), &QShortcut::activated, this,
+            [this, step = step] { stepPage(step); });
   }
 
   showPage(2, 1);

@@ -162,9 +162,9 @@ TEST_F(GeneralSetupWindowTest, CtrlTabAndCtrlPageKeysWalkThePagesRound) {
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
   const Step steps[] = {
-      {Qt::Key_Tab, ctrl, 5},          {Qt::Key_PageDown, ctrl, 6},     {Qt::Key_Tab, ctrl, 1},
-      {Qt::Key_Tab, ctrl, 2},          {Qt::Key_Tab, ctrlShift, 1},     {Qt::Key_Backtab, ctrlShift, 6},
-      {Qt::Key_PageUp, ctrl, 5},       {Qt::Key_PageUp, ctrl, 4},
+      {Qt::Key_Tab, ctrl, 5},    {Qt::Key_PageDown, ctrl, 6},       {Qt::Key_Tab, ctrl, 1},
+      {Qt::Key_Tab, ctrl, 2},    {Qt::Key_Tab, ctrlShift, 1},       {Qt::Key_Backtab, ctrlShift, 6},
+      {Qt::Key_PageUp, ctrl, 5}, {Qt::Key_PageUp, ctrl, 4},
   };
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const Step& step : steps) {
@@ -235,7 +235,8 @@ TEST_F(GeneralSetupProfileTest, ImExportShowsLongLabelsWhole) {
   const QRect group = findControl(*page, ImExportPage::kGroup)->geometry();
   for (int id = ImExportPage::kFirstRadio; id < ImExportPage::kFirstRadio + 3; ++id) {
     auto* radio = findControl(*page, id);
-    const QString label = QString::fromLatin1(profile.userFieldLabels[id - ImExportPage::kFirstRadio]);
+    const auto field = static_cast<std::size_t>(id - ImExportPage::kFirstRadio);
+    const QString label = QString::fromLatin1(profile.userFieldLabels[field]);
     SCOPED_TRACE(label.toStdString());
     const QFontMetrics metrics(radio->font());
     // The box is as wide as the text is high, the text starts 4 pixels after it.
@@ -243,8 +244,9 @@ TEST_F(GeneralSetupProfileTest, ImExportShowsLongLabelsWhole) {
     EXPECT_GE(radio->width(), needed);
     EXPECT_TRUE(group.contains(radio->geometry())) << "inside its group";
   }
-  EXPECT_TRUE(QRect(QPoint(0, 0), page->size()).contains(group));
-  EXPECT_TRUE(QRect(QPoint(0, 0), page->size()).contains(findControl(*page, ImExportPage::kList)->geometry()));
+  const QRect inside(QPoint(0, 0), page->size());
+  EXPECT_TRUE(inside.contains(group));
+  EXPECT_TRUE(inside.contains(findControl(*page, ImExportPage::kList)->geometry()));
   EXPECT_TRUE(GeneralSetupWindow::kPageArea.contains(page->geometry()));
   test::saveScreenshot(*window, QStringLiteral("GeneralSetupImExport-longLabels"));
 }
