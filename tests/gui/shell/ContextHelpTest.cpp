@@ -11,8 +11,10 @@
 
 #include "GuiTestSupport.h"
 #include "core/database/ProfileFile.h"
+#include "gui/dates/DateConvertDialog.h"
 #include "gui/platform/HelpFile.h"
 #include "gui/shell/AppContext.h"
+#include "gui/shell/DateErrorDialog.h"
 #include "gui/shell/FieldEdit.h"
 #include "gui/shell/GeneralSetupPages.h"
 #include "gui/shell/GeneralSetupWindow.h"
@@ -110,6 +112,30 @@ INSTANTIATE_TEST_SUITE_P(Windows, F1InEachWindow,
                          [](const ::testing::TestParamInfo<WindowRow>& info) {
                            return std::string(info.param.name);
                          });
+
+// The "&Help" buttons that exist show the topic F1 shows.
+TEST_F(ContextHelpTest, HelpButtonsShowTheTopicOfF1) {
+  DateErrorDialog dateError(window_.get(), "32 Foo 1999", 1, app_.today, help_);
+  test::whenDialogOpens(QStringLiteral("DATEERROR"), [&](QWidget& dialog) {
+    pressF1(dialog);
+    test::clickControl(dialog, DateErrorDialog::kHelp);
+    dialog.close();
+  });
+  dateError.exec();
+  test::whenDialogOpens(QStringLiteral("DATECONVERT"), [&](QWidget& dialog) {
+    pressF1(dialog);
+    test::clickControl(dialog, DateConvertDialog::kHelp);
+    dialog.close();
+  });
+  window_->runCommand(1502);
+  window_->runCommand(1501);
+  GeneralSetupWindow* setup = window_->generalSetupWindow();
+  ASSERT_NE(setup, nullptr);
+  pressF1(*setup);
+  test::clickControl(*setup, GeneralSetupWindow::kHelp);
+  setup->close();
+  EXPECT_EQ(help_.topics, (std::vector<int>{21, 21, 20, 20, 19, 19}));
+}
 
 TEST_F(ContextHelpTest, F1InAnEntryFieldIsItsMacroNotHelp) {
   window_->runCommand(1501);
