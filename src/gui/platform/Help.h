@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "gui/platform/HelpFile.h"
 #include "gui/platform/HelpViewer.h"
 
 namespace kinvela {
@@ -18,7 +19,7 @@ class SystemDialogs;
 // start, is reported in a message box. While it lives, F1 opens help (HelpKey).
 class Help {
  public:
-  static constexpr int kIntroduction = 1;
+  static constexpr int kIntroduction = HelpFile::kIntroduction;
 
   explicit Help(SystemDialogs& dialogs, QString filePath = besideProgram(),
                 std::unique_ptr<HelpViewerLink> viewer = std::make_unique<ProcessViewerLink>(),

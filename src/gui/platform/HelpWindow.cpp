@@ -14,7 +14,6 @@
 namespace kinvela {
 
 namespace {
-constexpr int kIntroduction = 1;
 constexpr QSize kStartSize{560, 480};
 }  // namespace
 
@@ -29,7 +28,7 @@ HelpWindow::HelpWindow(const HelpFile& file) : file_(file), browser_(new QTextBr
   auto* introduction = new QPushButton(QStringLiteral("I&ntroduction"), this);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   connect(index, &QPushButton::clicked, this, [this] { showIndex(); });
-  connect(introduction, &QPushButton::clicked, this, [this] { showTopic(kIntroduction); });
+  connect(introduction, &QPushButton::clicked, this, [this] { showTopic(HelpFile::kIntroduction); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 
