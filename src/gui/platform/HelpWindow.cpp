@@ -28,7 +28,8 @@ HelpWindow::HelpWindow(const HelpFile& file) : file_(file), browser_(new QTextBr
   auto* introduction = new QPushButton(QStringLiteral("I&ntroduction"), this);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   connect(index, &QPushButton::clicked, this, [this] { showIndex(); });
-  connect(introduction, &QPushButton::clicked, this, [this] { showTopic(HelpFile::kIntroduction); });
+  connect(introduction, &QPushButton::clicked, this,
+          [this] { showTopic(HelpFile::kIntroduction); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 
