@@ -42,12 +42,19 @@ class ScriptedDialogs : public SystemDialogs {
   bool printAnswer = false;
 };
 
-// Help that remembers the topics asked for instead of opening a window.
+// Help that remembers the topics asked for (0: the index) instead of opening them.
 class RecordingHelp : public Help {
  public:
   using Help::Help;
-  void showTopic(int context, QWidget*) override { topics.push_back(context); }
+  void showIndex(QWidget* owner) override { showTopic(0, owner); }
+  void showTopic(int context, QWidget* owner) override {
+    topics.push_back(context);
+    owners.push_back(owner);
+  }
+  void close() override { closed = true; }
   std::vector<int> topics;
+  std::vector<QWidget*> owners;
+  bool closed = false;
 };
 
 // Saves what widget shows as <build folder>/screenshots/<name>.png for people to look at.

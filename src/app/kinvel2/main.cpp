@@ -11,6 +11,7 @@
 #include "core/database/ProfileFile.h"
 #include "gui/look/DialogLook.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/ProgramIcon.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/GuiPrompts.h"
@@ -40,6 +41,7 @@ kinvela::InstallationContext machine(QPrinter& printer) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KinvelApp"));
+  QApplication::setWindowIcon(kinvela::programIcon());
   kinvela::initDialogLook();
 
   kinvela::ReportPrinter printer;

@@ -6,11 +6,13 @@
 #include "core/installer/ProgramGroup.h"
 #include "gui/installer/MainWinDialog.h"
 #include "gui/look/DialogLook.h"
+#include "gui/platform/ProgramIcon.h"
 #include "gui/platform/SystemDialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("abc"));
+  QApplication::setWindowIcon(kinvela::programIcon());
   kinvela::initDialogLook();
   kinvela::ProgramGroup group(kinvela::menuFoldersFromEnvironment());
   kinvela::SystemDialogs dialogs;

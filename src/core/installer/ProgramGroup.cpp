@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "core/installer/ReplaceFile.h"
@@ -178,12 +180,24 @@ std::string menuFile(std::string_view group) {
 }
 
 std::string applicationEntry(std::string_view group, const fs::path& program,
-                             std::string_view title) {
+                             std::string_view title, std::string_view icon) {
   return "[Desktop Entry]\nType=Application\nName=" + entryString(title) +
          "\nExec=" + desktopExecValue(program.string()) +
          "\nTryExec=" + entryString(program.string()) +
          "\nPath=" + entryString(program.parent_path().string()) +
+         (icon.empty() ? "" : "\nIcon=" + entryString(icon)) +
          "\nTerminal=false\nCategories=" + groupCategory(group) + ";\n";
+}
+
+std::string iconName(std::string_view group, const fs::path& program) {
+  return fileId(group) + "-" + fileId(program.filename().string());
+}
+
+bool readFile(const fs::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 
 fs::path applicationsFolder(const MenuFolders& f) { return f.dataHome / "applications"; }
@@ -191,6 +205,8 @@ fs::path directoriesFolder(const MenuFolders& f) { return f.dataHome / "desktop-
 fs::path mergedMenusFolder(const MenuFolders& f) {
   return f.configHome / "menus" / "applications-merged";
 }
+
+fs::path iconsFolder(const MenuFolders& f) { return f.dataHome / "icons" / "hicolor"; }
 
 fs::path fromEnvironment(const char* variable, const char* homeRelative) {
   const char* value = std::getenv(variable);
@@ -217,6 +233,11 @@ std::string addItemCommand(std::string_view programPath, std::string_view title)
   const std::string path =
       quote ? "\"" + std::string(programPath) + "\"" : std::string(programPath);
   return "[additem(" + path + ",\"" + std::string(title) + "\")]";
+}
+
+fs::path programIconFile(const fs::path& program, int size) {
+  return program.parent_path() /
+         (program.filename().string() + "-" + std::to_string(size) + ".png");
 }
 
 MenuFolders menuFoldersFromEnvironment() {
@@ -252,6 +273,11 @@ fs::path ProgramGroup::desktopFile(std::string_view group, std::string_view titl
   return applicationsFolder(folders_) / (fileId(group) + "-" + fileId(title) + ".desktop");
 }
 
+fs::path ProgramGroup::iconFile(std::string_view group, const fs::path& program, int size) const {
+  const std::string sizeFolder = std::to_string(size) + "x" + std::to_string(size);
+  return iconsFolder(folders_) / sizeFolder / "apps" / (iconName(group, program) + ".png");
+}
+
 bool ProgramGroup::connect() const {
   if (folders_.dataHome.empty() || folders_.configHome.empty()) return false;
   for (const fs::path& folder :
@@ -282,7 +308,21 @@ bool ProgramGroup::addItem(const std::vector<std::string>& arguments) const {
   const std::string title =
       arguments.size() > 1 && !arguments[1].empty() ? arguments[1] : program.filename().string();
   return replaceFile(desktopFile(currentGroup_, title),
-                     applicationEntry(currentGroup_, program, title));
+                     applicationEntry(currentGroup_, program, title, installIcons(program)));
+}
+
+std::string ProgramGroup::installIcons(const fs::path& program) const {
+  bool any = false;
+  for (const int size : kProgramIconSizes) {
+    std::string bytes;
+    if (!readFile(programIconFile(program, size), bytes)) continue;
+    const fs::path target = iconFile(currentGroup_, program, size);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    // An icon that cannot be placed leaves the item without it, not without the item.
+    if (replaceFile(target, bytes)) any = true;
+  }
+  return any ? iconName(currentGroup_, program) : std::string();
 }
 
 }  // namespace kinvela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,7 +17,16 @@ namespace kinvela {
 //   <data home>/applications/<group>-<item>.desktop      one per item
 //   <data home>/desktop-directories/<group>.directory    the menu folder's name
 //   <config home>/menus/applications-merged/<group>.menu  puts the items into that folder
+// The program manager showed the icon a program carries; ours are PNG files beside the
+// program, "<program>-<size>.png" for the sizes below. An item puts those it finds into
+// the icon theme and names them in its entry (Icon=):
+//   <data home>/icons/hicolor/<size>x<size>/apps/<group>-<program>.png
 // Command texts, names and paths are UTF-8.
+
+inline constexpr std::array<int, 7> kProgramIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+// The icon file of `program` at `size` pixels, beside it: /opt/kinvel/kinvel2-48.png.
+std::filesystem::path programIconFile(const std::filesystem::path& program, int size);
 
 struct GroupCommand {
   std::string name;                    // lower case: "creategroup", "additem", ...
@@ -53,11 +63,16 @@ class ProgramGroup {
 
   // The file an item of `group` titled `title` is written to.
   std::filesystem::path desktopFile(std::string_view group, std::string_view title) const;
+  // The theme icon of `program` in `group` at `size` pixels.
+  std::filesystem::path iconFile(std::string_view group, const std::filesystem::path& program,
+                                 int size) const;
 
  private:
   bool connect() const;
   bool createGroup(const std::vector<std::string>& arguments);
   bool addItem(const std::vector<std::string>& arguments) const;
+  // Copies the program's icon files into the theme; the icon's name, "" when it has none.
+  std::string installIcons(const std::filesystem::path& program) const;
   bool writeMenu(const std::string& group) const;
 
   MenuFolders folders_;

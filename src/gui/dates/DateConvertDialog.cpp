@@ -11,6 +11,7 @@
 #include "gui/look/GreyList.h"
 #include "gui/look/Static3D.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
 
@@ -36,6 +37,7 @@ DateConvertDialog::DateConvertDialog(QWidget* parent, Database& database, DateFo
       today_(today),
       dialogs_(dialogs),
       help_(help) {
+  setHelpContext(*this, kHelpTopic);
   addStatic(-1, QStringLiteral("Now"), QRect(8, 6, 100, 9));
   nowList_ = place(makeFormatList(this, kFreeFormat, current), kNowList, QRect(8, 16, 100, 76));
   addStatic(-1, QStringLiteral("After"), QRect(124, 6, 100, 9));

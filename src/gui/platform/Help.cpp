@@ -3,108 +3,65 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QTextBrowser>
-#include <QUrl>
-#include <QVBoxLayout>
 
+#include "gui/platform/HelpFile.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/SystemDialogs.h"
 
 namespace kinvela {
 
-HelpWindow::HelpWindow(const HelpFile& file) : file_(file), browser_(new QTextBrowser(this)) {
-  setWindowTitle(QStringLiteral("Kinvela Help"));
-  setObjectName(QStringLiteral("HelpWindow"));
-  resize(560, 480);
-  browser_->setOpenLinks(false);
-  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+namespace {
+const QString kCaption = QStringLiteral("Help");
 
-  auto* index = new QPushButton(QStringLiteral("&Index"), this);
-  auto* introduction = new QPushButton(QStringLiteral("I&ntroduction"), this);
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
-  connect(index, &QPushButton::clicked, this, [this] { showIndex(); });
-  connect(introduction, &QPushButton::clicked, this, [this] { showTopic(Help::kIntroduction); });
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(index);
-  buttons->addWidget(introduction);
-  buttons->addStretch();
-  buttons->addWidget(close);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(buttons);
-  layout->addWidget(browser_);
+QString besideThisProgram(const char* name) {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
 }
+}  // namespace
 
-void HelpWindow::showIndex(const QString& note) {
-  shownContext_ = 0;
-  QString html;
-  if (!note.isEmpty()) html = QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped());
-  browser_->setHtml(html + file_.indexHtml());
-}
+Help::Help(SystemDialogs& dialogs, QString filePath, std::unique_ptr<HelpViewerLink> viewer,
+           QString viewerProgram)
+    : dialogs_(dialogs),
+      filePath_(std::move(filePath)),
+      viewer_(std::move(viewer)),
+      viewerProgram_(std::move(viewerProgram)),
+      key_(std::make_unique<HelpKey>(*this)) {}
 
-void HelpWindow::showTopic(int context) {
-  const HelpTopic* topic = file_.topic(context);
-  if (topic == nullptr) {
-    showIndex(QStringLiteral("The help file has no topic %1; here is the index.").arg(context));
+Help::~Help() { close(); }
+
+QString Help::besideProgram() { return besideThisProgram(HelpFile::kFileName); }
+QString Help::viewerBesideProgram() { return besideThisProgram(kHelpViewerName); }
+
+void Help::showIndex(QWidget* owner) { request(0, owner); }
+void Help::showTopic(int context, QWidget* owner) { request(context, owner); }
+
+void Help::close() { viewer_->stop(); }
+
+void Help::request(int context, QWidget* owner) {
+  if (viewer_->isRunning()) {
+    viewer_->send(helpRequest(context));
     return;
   }
-  shownContext_ = context;
-  browser_->setHtml(topic->html);
-}
-
-QString HelpWindow::shownHtml() const { return browser_->toHtml(); }
-
-void HelpWindow::followLink(const QUrl& url) {
-  const QString fragment = url.fragment();
-  if (fragment.startsWith(QStringLiteral("topic-"))) {
-    showTopic(fragment.mid(6).toInt());
-  } else if (fragment == QStringLiteral("index")) {
-    showIndex();
+  if (!fileIsReadable(owner)) return;
+  if (!viewer_->start(viewerProgram_, {filePath_, QString::number(context)})) {
+    dialogs_.messageBox(owner,
+                        QStringLiteral("The help viewer %1 cannot be started. It belongs beside "
+                                       "the program; installing the program again puts it there.")
+                            .arg(QDir::toNativeSeparators(viewerProgram_)),
+                        kCaption);
   }
 }
 
-Help::Help(SystemDialogs& dialogs, QString filePath)
-    : dialogs_(dialogs), filePath_(std::move(filePath)) {}
-
-Help::~Help() = default;
-
-QString Help::besideProgram() {
-  return QDir(QCoreApplication::applicationDirPath())
-      .filePath(QString::fromLatin1(HelpFile::kFileName));
-}
-
-HelpWindow* Help::openWindow(QWidget* owner) {
-  if (!file_) file_ = HelpFile::load(filePath_);
-  if (!file_ || file_->topics().empty()) {
-    file_.reset();
-    dialogs_.messageBox(
-        owner,
-        QStringLiteral("The help file %1 cannot be read. It belongs in the folder %2, "
-                       "beside the program; installing the program again puts it there.")
-            .arg(QString::fromLatin1(HelpFile::kFileName),
-                 QDir::toNativeSeparators(QFileInfo(filePath_).absolutePath())),
-        QStringLiteral("Help"));
-    return nullptr;
-  }
-  if (!window_) window_ = std::make_unique<HelpWindow>(*file_);
-  window_->show();
-  window_->raise();
-  window_->activateWindow();
-  return window_.get();
-}
-
-void Help::showIndex(QWidget* owner) {
-  if (HelpWindow* window = openWindow(owner)) window->showIndex();
-}
-
-void Help::showTopic(int context, QWidget* owner) {
-  if (HelpWindow* window = openWindow(owner)) window->showTopic(context);
-}
-
-void Help::close() {
-  if (window_) window_->close();
+bool Help::fileIsReadable(QWidget* owner) {
+  const auto file = HelpFile::load(filePath_);
+  if (file && !file->topics().empty()) return true;
+  dialogs_.messageBox(
+      owner,
+      QStringLiteral("The help file %1 cannot be read. It belongs in the folder %2, "
+                     "beside the program; installing the program again puts it there.")
+          .arg(QString::fromLatin1(HelpFile::kFileName),
+               QDir::toNativeSeparators(QFileInfo(filePath_).absolutePath())),
+      kCaption);
+  return false;
 }
 
 }  // namespace kinvela

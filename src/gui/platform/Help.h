@@ -3,69 +3,53 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 #include "gui/platform/HelpFile.h"
-
-class QTextBrowser;
-class QUrl;
+#include "gui/platform/HelpViewer.h"
 
 namespace kinvela {
 
+class HelpKey;
 class SystemDialogs;
 
-// The program's own help viewer: one window showing the index or one topic of the help
-// file at a time; links lead from topic to topic.
-class HelpWindow : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit HelpWindow(const HelpFile& file);
-
-  void showIndex(const QString& note = {});
-  void showTopic(int context);
-  // The context number shown, 0 for the index.
-  int shownContext() const { return shownContext_; }
-  QString shownHtml() const;
-
- private:
-  void followLink(const QUrl& url);
-
-  const HelpFile& file_;
-  QTextBrowser* browser_;
-  int shownContext_ = 0;
-};
-
-// The help system: finds "KINVELEN.HLP" beside the program and shows its index, its
-// introduction (topic 1) or a topic by context number. A missing or unreadable file is
-// reported in a message box, and then nothing else is shown.
+// The help system: the help file "KINVELEN.HLP" and the viewer program, both beside the
+// program. It asks the viewer for the index, the introduction (topic 1) or a topic by
+// context number: the first request starts the viewer, later ones bring its window
+// forward at the new topic. A missing or unreadable help file, or a viewer that does not
+// start, is reported in a message box. While it lives, F1 opens help (HelpKey).
 class Help {
  public:
-  static constexpr int kIntroduction = 1;
+  static constexpr int kIntroduction = HelpFile::kIntroduction;
 
-  explicit Help(SystemDialogs& dialogs, QString filePath = besideProgram());
+  explicit Help(SystemDialogs& dialogs, QString filePath = besideProgram(),
+                std::unique_ptr<HelpViewerLink> viewer = std::make_unique<ProcessViewerLink>(),
+                QString viewerProgram = viewerBesideProgram());
   virtual ~Help();
+  Help(const Help&) = delete;
+  Help& operator=(const Help&) = delete;
 
-  // <the program's folder>/KINVELEN.HLP
+  // <the program's folder>/KINVELEN.HLP and <the program's folder>/kinvhelp
   static QString besideProgram();
+  static QString viewerBesideProgram();
 
   virtual void showIndex(QWidget* owner);
   virtual void showTopic(int context, QWidget* owner);
   void showIntroduction(QWidget* owner) { showTopic(kIntroduction, owner); }
-  // The program no longer needs help: the window closes.
-  void close();
+  // The program no longer needs help: the viewer ends.
+  virtual void close();
 
-  // The window once something has been shown, else nullptr.
-  HelpWindow* window() const { return window_.get(); }
   const QString& filePath() const { return filePath_; }
 
  private:
-  HelpWindow* openWindow(QWidget* owner);
+  // context 0: the index.
+  void request(int context, QWidget* owner);
+  bool fileIsReadable(QWidget* owner);
 
   SystemDialogs& dialogs_;
   QString filePath_;
-  std::optional<HelpFile> file_;
-  std::unique_ptr<HelpWindow> window_;
+  std::unique_ptr<HelpViewerLink> viewer_;
+  QString viewerProgram_;
+  std::unique_ptr<HelpKey> key_;
 };
 
 }  // namespace kinvela

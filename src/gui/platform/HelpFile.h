@@ -19,6 +19,7 @@ struct HelpTopic {
 class HelpFile {
  public:
   static constexpr const char* kFileName = "KINVELEN.HLP";
+  static constexpr int kIntroduction = 1;  // the topic "Introduction" of the help menu
 
   // nullopt when the file cannot be read.
   static std::optional<HelpFile> load(const QString& path);

@@ -1,10 +1,12 @@
 #include "gui/shell/AboutDialog.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 
 #include "gui/look/Static3D.h"
+#include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/Resources.h"
 
@@ -16,6 +18,7 @@ constexpr int kText = -1;
 
 AboutDialog::AboutDialog(QWidget* parent)
     : Dialog3D(parent, QStringLiteral("OMKINVEL_F"), QStringLiteral("About Kinvela"), {160, 84}) {
+  setHelpContext(*this, Help::kIntroduction);
   auto* icon = new QLabel(this);
   icon->setPixmap(QPixmap::fromImage(resourceImage("aakinvela")));
   const QPoint at = fromDialogUnits({10, 10, 0, 0}).topLeft();

@@ -4,6 +4,7 @@
 
 #include "core/shell/Profile.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/shell/FieldContext.h"
@@ -18,6 +19,7 @@ DateErrorDialog::DateErrorDialog(QWidget* parent, const std::string& text, DateF
       today_(today),
       help_(help),
       value_(text.substr(0, kMaxText)) {
+  setHelpContext(*this, kHelpTopic);
   addStatic(
       -1,
       QStringLiteral("The date does not fit the chosen date-format. Correct it and press Fixed-Ok, "

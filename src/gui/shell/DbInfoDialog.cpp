@@ -3,13 +3,16 @@
 #include <QPushButton>
 
 #include "core/database/DatabaseInfo.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/shell/DbInfoLines.h"
 #include "gui/shell/PathLabel.h"
 
 namespace kinvela {
 
 DbInfoDialog::DbInfoDialog(const Database& database, QWidget* parent)
-    : Dialog3D(parent, QStringLiteral("DBINFO"), QStringLiteral("Database information"), {190, 106}) {
+    : Dialog3D(parent, QStringLiteral("DBINFO"), QStringLiteral("Database information"),
+               {190, 106}) {
+  setHelpContext(*this, kDatabaseInformationHelp);
   const std::array<QString, 6> lines = dbInfoLines(database);
   for (int k = 0; k < 6; ++k) {
     const QRect units{10, 8 + 12 * k, 170, 10};

@@ -6,6 +6,7 @@
 
 #include "core/text/Windows1252.h"
 #include "gui/platform/QtText.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/shell/DateErrorDialog.h"
 #include "gui/shell/FieldContext.h"
 #include "gui/shell/GreyDialog.h"
@@ -46,6 +47,7 @@ FieldEdit::FieldEdit(FieldContext& context, int maxLength, QWidget* parent)
     : QLineEdit(parent), context_(context) {
   setMaxLength(maxLength);
   setValidator(new Windows1252Validator(this));
+  keepFunctionKeys(*this);  // F1-F8 are the field macros here, not help
 }
 
 std::string FieldEdit::getText() {

@@ -6,6 +6,7 @@
 #include "gui/look/Edit3D.h"
 #include "gui/look/GreyList.h"
 #include "gui/look/Static3D.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/shell/PathLabel.h"
 #include "gui/shell/PromptDialogs.h"
@@ -29,6 +30,7 @@ QListWidget* addList(ControlHost& host, QWidget& dialog, int id, const QRect& un
 FileNameDialog::FileNameDialog(QWidget* parent, const QString& resourceName, const QString& caption,
                                const QString& mask, SystemDialogs& dialogs)
     : Dialog3D(parent, resourceName, caption, kDialogSize), dialogs_(dialogs) {
+  setHelpContext(*this, kFileDialogsHelp);
   addStatic(kLabel, QStringLiteral("Directory :"), {6, 6, 44, 9});
   place(new PathLabel(this), FileChooser::kFolderText, {50, 6, 194, 9});
   addStatic(kLabel, QStringLiteral("File &name :"), {6, 20, 90, 9});

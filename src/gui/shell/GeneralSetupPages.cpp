@@ -88,17 +88,20 @@ SetupPage::SetupPage(QWidget* parent, const QString& resourceName, const QString
 }
 
 ImExportPage::ImExportPage(QWidget* parent, Profile& profile)
-    : SetupPage(parent, QStringLiteral("PROFSUBIMEX"), QStringLiteral("Im/Export"), QSize(196, 82), profile) {
-  addGroupBox(kGroup, QStringLiteral(" Select field : "), QRect(6, 2, 184, 30));
+    : SetupPage(parent, QStringLiteral("PROFSUBIMEX"), QStringLiteral("Im/Export"), QSize(196, 100),
+                profile) {
+  // One radio a row: a label of the full 15 characters fits beside its box in the width
+  // of the group, where three side by side would cut it.
+  addGroupBox(kGroup, QStringLiteral(" Select field : "), QRect(6, 2, 184, 50));
   for (int i = 0; i < 3; ++i) {
     addRadio(kFirstRadio + i, toQString(profile_.userFieldLabels[static_cast<std::size_t>(i)]),
-             QRect(12 + 58 * i, 14, 56, 12));
+             QRect(12, 13 + 12 * i, 172, 11));
   }
   // User field 1 is current, but no meaning is selected until a radio is clicked.
   control<Radio3D>(kFirstRadio)->groupCheck(1);
   group_ = new RadioGroup3D(*this, kGroup, kFirstRadio, kFirstRadio + 2, this);
 
-  list_ = place(new QListWidget(this), kList, QRect(6, 36, 184, 40));
+  list_ = place(new QListWidget(this), kList, QRect(6, 56, 184, 40));
   const int tabStop = fromDialogUnits(QRect(0, 0, kTabStop, 0)).width();
   GreyList::apply(*list_);
   list_->setItemDelegate(new TabStopList(tabStop, list_));

@@ -4,10 +4,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/shell/Profile.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/shell/FieldContext.h"
 #include "gui/shell/FileCardTab.h"
@@ -36,6 +38,7 @@ GeneralSetupWindow::GeneralSetupWindow(Profile& profile, FieldContext& fields, Q
   setObjectName(QStringLiteral("filecardwindow"));
   setWindowTitle(uiText(kCaptionText));
   setAttribute(Qt::WA_DeleteOnClose);
+  setHelpContext(*this, kHelpTopic);
   move(kPosition);
   resize(kClientSize);
   setMinimumSize(kClientSize);  // smaller, it would cut the pages and buttons off
@@ -65,6 +68,18 @@ GeneralSetupWindow::GeneralSetupWindow(Profile& profile, FieldContext& fields, Q
     auto* button = placeInPixels(new QPushButton(text, this), id, QRect(QPoint(x, 270), kButtonSize));
     connect(button, &QPushButton::clicked, this, [this, id = id] { command(id); });
     x += 70;
+  }
+
+  // The keyboard's way through the tabs, as in other card-index windows.
+  const std::pair<QKeySequence, int> pageKeys[] = {
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  };
+  for (const auto& [keys, step] : pageKeys) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this,
+            [this, step = step] { stepPage(step); });
   }
 
   showPage(2, 1);
@@ -98,6 +113,12 @@ void GeneralSetupWindow::showPage(int row, int column) {
   tab(row, column)->setMarked(true);
   page(kColumns * (row - 1) + column)->show();
   update();
+}
+
+void GeneralSetupWindow::stepPage(int step) {
+  constexpr int pages = kRows * kColumns;
+  const int next = ((kColumns * (row_ - 1) + column_ - 1 + step) % pages + pages) % pages;
+  showPage(next / kColumns + 1, next % kColumns + 1);
 }
 
 void GeneralSetupWindow::command(int id, int) {

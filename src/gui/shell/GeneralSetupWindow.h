@@ -18,7 +18,8 @@ class SetupPage;
 // pages write into the profile when the window closes ("&Exit" 100, or its close
 // button); "Im/Export" writes at once. "&Reset" (101) asks and then restores every
 // installation value and closes; "&Help" (999) shows topic 19. Modeless: made with
-// WA_DeleteOnClose, it lives until closed.
+// WA_DeleteOnClose, it lives until closed. Ctrl+Tab and Ctrl+PgDn go to the next page,
+// Ctrl+Shift+Tab and Ctrl+PgUp to the one before.
 class GeneralSetupWindow : public QWidget, public ControlHost {
   Q_OBJECT
 
@@ -41,6 +42,8 @@ class GeneralSetupWindow : public QWidget, public ControlHost {
   static QRect tabRect(int row, int column, int chosenRow);
 
   void showPage(int row, int column);
+  // The page step pages after the current one, in page order and round.
+  void stepPage(int step);
   // Page 1..6: (row, column) is page 3 x (row - 1) + column.
   SetupPage* page(int index) const { return pages_[static_cast<std::size_t>(index - 1)]; }
   FileCardTab* tab(int row, int column) const;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <algorithm>
 
 #include "core/database/ProfileFile.h"
@@ -14,6 +15,7 @@
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/Resources.h"
 #include "gui/platform/SystemDialogs.h"
@@ -97,14 +99,19 @@ const MainWindow::Command MainWindow::kCommands[] = {
 };
 
 MainWindow::MainWindow(AppContext& app)
-    : app_(app),
-      fields_{app.fieldMacros, database_.databaseChanged, profile_, app.today, app.dialogs, app.help} {
+    : app_(app), fields_{app.fieldMacros, database_.databaseChanged,
+                         profile_,        app.today,
+                         app.dialogs,     app.help} {
   setObjectName(QStringLiteral("kinvwindow"));
   setWindowIcon(QPixmap::fromImage(resourceImage("aakinvela")));
   setCentralWidget(new MainClient(this));
   setGeometry(kStartGeometry);
   buildMenu();
   buildToolbar();
+  setHelpContext(*this, kMainWindowHelp);
+  // F10 takes the keyboard to the menu bar: its first menu opens, the arrows go on.
+  connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 
   app_.dialogs.setMainWindow(this);
   profile_ = loadProfile(app_.profileFile, app_.machine).profile;
@@ -222,7 +229,8 @@ void MainWindow::onGeneralSetup() {
 }
 
 void MainWindow::onDateConversion() {
-  DateConvertDialog dialog(this, database_, profile_.dateFormat, app_.today, app_.dialogs, app_.help);
+  DateConvertDialog dialog(this, database_, profile_.dateFormat, app_.today, app_.dialogs,
+                           app_.help);
   dialog.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/look/Edit3D.h"
 #include "gui/look/Static3D.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/shell/PathLabel.h"
 
 namespace kinvela {
@@ -15,6 +16,7 @@ const QString kErrorCaption = QStringLiteral("Error ! ! ! ! !");
 
 CleanUpDialog::CleanUpDialog(const QString& personName, QWidget* parent)
     : Dialog3D(parent, QStringLiteral("CLEAN1"), kErrorCaption, {200, 118}) {
+  setHelpContext(*this, kFileCommandsHelp);
   addStatic(kText,
             QStringLiteral("An error has been found in the data-base regarding the person below, "
                            "possibly caused by an earlier version of the program."),
@@ -44,11 +46,13 @@ void CleanUpDialog::reject() { done(kExitResult); }
 
 DataCorruptDialog::DataCorruptDialog(int position, int code, QWidget* parent)
     : Dialog3D(parent, QStringLiteral("DATACORRUPT"), kErrorCaption, {200, 112}) {
-  addStatic(kText,
-            QStringLiteral("An error has been detected in the integrity of the data-base. The "
-                           "data-base will NOT be written to disk, so the version currently on disk "
-                           "should remain intact."),
-            {8, 6, 184, 34});
+  setHelpContext(*this, kFileCommandsHelp);
+  addStatic(
+      kText,
+      QStringLiteral("An error has been detected in the integrity of the data-base. The "
+                     "data-base will NOT be written to disk, so the version currently on disk "
+                     "should remain intact."),
+      {8, 6, 184, 34});
   addStatic(kText,
             QStringLiteral("Varnholt will be very grateful if you will inform of the circumstances "
                            "leading to this error."),
@@ -61,6 +65,7 @@ DataCorruptDialog::DataCorruptDialog(int position, int code, QWidget* parent)
 SaveQuestionDialog::SaveQuestionDialog(QWidget* parent)
     : Dialog3D(parent, QStringLiteral("SAVEQUESTION"), QStringLiteral("Data has been changed !"),
                {150, 50}) {
+  setHelpContext(*this, kFileCommandsHelp);
   addStatic(kText, QStringLiteral("Do you wish to save the changes ?"), {8, 8, 134, 10},
             kStaticCentre);
   addButton(kYes, QStringLiteral("&Yes"), {20, 28, 50, 14}, true)->setFocus();

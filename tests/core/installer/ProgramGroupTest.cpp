@@ -115,6 +115,58 @@ TEST_F(ProgramGroupTest, ItemsJoinTheGroupCreatedLast) {
             std::string::npos);
 }
 
+// The program manager showed the icon a program carried; here it lies beside the program.
+TEST_F(ProgramGroupTest, AnItemPutsTheIconsBesideItsProgramIntoTheTheme) {
+  const fs::path folder = temp_ / "kinvel";
+  fs::create_directories(folder);
+  writeBytes(folder / "kinvel2", bytesOf("program"));
+  for (const char* size : {"16", "48", "256"}) {
+    writeBytes(folder / ("kinvel2-" + std::string(size) + ".png"),
+               bytesOf(std::string("png ") + size));
+  }
+  writeBytes(folder / "kinvel2-20.png", bytesOf("not a size of the theme"));
+  ASSERT_EQ(group_.execute("[creategroup(Kinvela)]"), GroupCommandResult::done);
+  ASSERT_EQ(group_.execute(addItemCommand((folder / "kinvel2").string(), "Kinvela II")),
+            GroupCommandResult::done);
+
+  const fs::path theme = temp_ / "data/icons/hicolor";
+  EXPECT_EQ(readText(theme / "16x16/apps/kinvela-kinvel2.png"), "png 16");
+  EXPECT_EQ(readText(theme / "48x48/apps/kinvela-kinvel2.png"), "png 48");
+  EXPECT_EQ(readText(theme / "256x256/apps/kinvela-kinvel2.png"), "png 256");
+  EXPECT_FALSE(fs::exists(theme / "32x32/apps/kinvela-kinvel2.png"));
+  EXPECT_FALSE(fs::exists(theme / "20x20"));
+  const std::string entry = readText(group_.desktopFile("Kinvela", "Kinvela II"));
+  EXPECT_NE(entry.find("\nPath=" + folder.string() + "\nIcon=kinvela-kinvel2\nTerminal=false\n"),
+            std::string::npos)
+      << entry;
+
+  // Installed again with a new picture: the theme's copy is replaced.
+  writeBytes(folder / "kinvel2-48.png", bytesOf("new 48"));
+  ASSERT_EQ(group_.execute(addItemCommand((folder / "kinvel2").string(), "Kinvela II")),
+            GroupCommandResult::done);
+  EXPECT_EQ(readText(theme / "48x48/apps/kinvela-kinvel2.png"), "new 48");
+}
+
+// Every size the menu entry looks for is shipped, drawn at that size.
+TEST(ProgramIcons, EverySizeIsASquarePngOfThatSize) {
+  for (const int size : kProgramIconSizes) {
+    SCOPED_TRACE(size);
+    const auto png = installtest::readBytes(fs::path(KINVELA_RESOURCES) / "icons" /
+                                            ("kinvel2-" + std::to_string(size) + ".png"));
+    ASSERT_GE(png.size(), 33u);
+    const std::vector<std::uint8_t> signature(png.begin(), png.begin() + 8);
+    EXPECT_EQ(signature, (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
+    auto bigEndian = [&](std::size_t at) {
+      return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+    };
+    EXPECT_EQ(bigEndian(16), size) << "width";
+    EXPECT_EQ(bigEndian(20), size) << "height";
+    EXPECT_EQ(png[25], 6) << "RGBA, for the transparent corners";
+  }
+  EXPECT_EQ(programIconFile("/opt/kinvel/kinvel2", 48), fs::path("/opt/kinvel/kinvel2-48.png"));
+}
+
 TEST_F(ProgramGroupTest, RejectsWhatItCannotCarryOut) {
   EXPECT_EQ(group_.execute("[additem(/opt/kinvel/kinvel2,\"Kinvela II\")]"),
             GroupCommandResult::rejected)

@@ -40,6 +40,8 @@ class MainWinDialogTest : public ::testing::Test {
     writeFile(disk_ / "kinvinst", bytesOf("the installer"));
     writeFile(disk_ / "kinvel2.ex_", compressSzdd(bytesOf("#!/bin/sh\nexit 0\n")));
     writeFile(disk_ / "KINVELEN.HL_", compressSzdd(bytesOf("help help help help help"), 'P'));
+    writeFile(disk_ / "kinvhelp.ex_", compressSzdd(bytesOf("#!/bin/sh\nexit 0\n")));
+    writeFile(disk_ / "kinvel2-32.png", bytesOf("the icon"));
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -113,7 +115,12 @@ TEST_F(MainWinDialogTest, ContinueInstallsAndPutsTheProgramIntoTheMenu) {
   EXPECT_TRUE(fs::is_regular_file(home_ / "kinvel/kinvel2"));
   EXPECT_TRUE(fs::is_regular_file(home_ / "kinvel/KINVELEN.HLP"));
   EXPECT_FALSE(fs::exists(home_ / "kinvel/kinvinst"));
-  EXPECT_TRUE(fs::is_regular_file(root_ / "data/applications/kinvela-kinvela-ii.desktop"));
+  const fs::perms viewer = fs::status(home_ / "kinvel/kinvhelp").permissions();
+  EXPECT_NE(viewer & fs::perms::owner_exec, fs::perms::none) << "the help viewer is a program too";
+  std::ifstream entry(root_ / "data/applications/kinvela-kinvela-ii.desktop");
+  const std::string text{std::istreambuf_iterator<char>(entry), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("\nIcon=kinvela-kinvel2\n"), std::string::npos) << text;
+  EXPECT_TRUE(fs::is_regular_file(root_ / "data/icons/hicolor/32x32/apps/kinvela-kinvel2.png"));
 }
 
 TEST_F(MainWinDialogTest, ATypedTildeStandsForTheHomeFolderAndEnterContinues) {

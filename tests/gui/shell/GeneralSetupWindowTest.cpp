@@ -155,6 +155,33 @@ TEST_F(GeneralSetupWindowTest, ScreenshotsOfEveryPage) {
   }
 }
 
+// Round the six pages in page order, from any control of a page, an entry field too.
+TEST_F(GeneralSetupWindowTest, CtrlTabAndCtrlPageKeysWalkThePagesRound) {
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page;  // shown afterwards
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  const Step steps[] = {
+      {Qt::Key_Tab, ctrl, 5},    {Qt::Key_PageDown, ctrl, 6},       {Qt::Key_Tab, ctrl, 1},
+      {Qt::Key_Tab, ctrl, 2},    {Qt::Key_Tab, ctrlShift, 1},       {Qt::Key_Backtab, ctrlShift, 6},
+      {Qt::Key_PageUp, ctrl, 5}, {Qt::Key_PageUp, ctrl, 4},
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (const Step& step : steps) {
+    QWidget* focus = window->focusWidget();
+    SCOPED_TRACE(testing::Message() << "to page " << step.page << " from "
+                                    << (focus ? focus->metaObject()->className() : "the window"));
+    QTest::keyClick(focus ? focus : window.data(), step.key, step.modifiers);
+    const int index = 3 * (window->currentRow() - 1) + window->currentColumn();
+    EXPECT_EQ(index, step.page);
+    EXPECT_TRUE(window->page(step.page)->isVisible());
+    EXPECT_TRUE(window->tab(window->currentRow(), window->currentColumn())->isMarked());
+  }
+}
+
 struct GeneralSetupProfileTest : GeneralSetupWindowTest {
   GeneralSetupProfileTest() {
     delete window.data();
@@ -198,6 +225,33 @@ TEST_F(GeneralSetupProfileTest, PagesShowTheProfile) {
   EXPECT_EQ(on<QListWidget>(5, DateFormatPage::kList)->item(0)->text(), QStringLiteral("    Free format"));
   EXPECT_EQ(checkOf(6, WindowsPage::kTrees), 1);
   EXPECT_EQ(checkOf(6, WindowsPage::kPrintouts), 0);
+}
+
+// A label of the full 15 characters, of the widest letters, is seen whole beside its box.
+TEST_F(GeneralSetupProfileTest, ImExportShowsLongLabelsWhole) {
+  delete window.data();
+  profile.userFieldLabels = {"WWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMM", "Occupation year"};
+  window = new GeneralSetupWindow(profile, context);
+  window->show();
+  window->showPage(1, 1);
+  SetupPage* page = window->page(1);
+  const QRect group = findControl(*page, ImExportPage::kGroup)->geometry();
+  for (int id = ImExportPage::kFirstRadio; id < ImExportPage::kFirstRadio + 3; ++id) {
+    auto* radio = findControl(*page, id);
+    const auto field = static_cast<std::size_t>(id - ImExportPage::kFirstRadio);
+    const QString label = QString::fromLatin1(profile.userFieldLabels[field]);
+    SCOPED_TRACE(label.toStdString());
+    const QFontMetrics metrics(radio->font());
+    // The box is as wide as the text is high, the text starts 4 pixels after it.
+    const int needed = metrics.height() + 4 + metrics.horizontalAdvance(label);
+    EXPECT_GE(radio->width(), needed);
+    EXPECT_TRUE(group.contains(radio->geometry())) << "inside its group";
+  }
+  const QRect inside(QPoint(0, 0), page->size());
+  EXPECT_TRUE(inside.contains(group));
+  EXPECT_TRUE(inside.contains(findControl(*page, ImExportPage::kList)->geometry()));
+  EXPECT_TRUE(GeneralSetupWindow::kPageArea.contains(page->geometry()));
+  test::saveScreenshot(*window, QStringLiteral("GeneralSetupImExport-longLabels"));
 }
 
 // "Im/Export" writes at once: a radio shows its field's meaning, a row sets it.

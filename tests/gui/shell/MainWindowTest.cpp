@@ -114,7 +114,7 @@ class MainWindowTest : public ::testing::Test {
   test::CurrentFolder folder_;
   test::ScriptedDialogs dialogs_;
   ReportPrinter printer_;
-  Help help_;
+  test::RecordingHelp help_;
   GuiPrompts prompts_;
   AppContext app_;
   std::unique_ptr<MainWindow> window_;
@@ -496,15 +496,12 @@ TEST_F(MainWindowTest, DateConversionOpensOverTheMainWindow) {
 TEST_F(MainWindowTest, HelpCommandsShowTheIndexAndTheIntroductionUntilExit) {
   MainWindow& window = start();
   test::clickControl(*window.client(), 108);
-  ASSERT_NE(help_.window(), nullptr);
-  EXPECT_TRUE(help_.window()->isVisible());
-  EXPECT_EQ(help_.window()->shownContext(), 0);
   window.runCommand(1902);
-  EXPECT_EQ(help_.window()->shownContext(), 1);
-  EXPECT_TRUE(dialogs_.messages.empty());  // the help file was found
+  EXPECT_EQ(help_.topics, (std::vector<int>{0, Help::kIntroduction}));
+  EXPECT_FALSE(help_.closed);
 
   window.close();
-  EXPECT_TRUE(help_.window() == nullptr || !help_.window()->isVisible());
+  EXPECT_TRUE(help_.closed);
 }
 
 TEST_F(MainWindowTest, AboutShowsTheVersion) {

@@ -1,0 +1,110 @@
+#include "gui/platform/HelpWindow.h"
+
+#include <unistd.h>
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "gui/platform/HelpViewer.h"
+
+namespace kinvela {
+
+namespace {
+constexpr QSize kStartSize{560, 480};
+}  // namespace
+
+HelpWindow::HelpWindow(const HelpFile& file) : file_(file), browser_(new QTextBrowser(this)) {
+  setWindowTitle(QStringLiteral("Kinvela Help"));
+  setObjectName(QStringLiteral("HelpWindow"));
+  resize(kStartSize);
+  browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+
+  auto* index = new QPushButton(QStringLiteral("&Index"), this);
+  auto* introduction = new QPushButton(QStringLiteral("I&ntroduction"), this);
+  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  connect(index, &QPushButton::clicked, this, [this] { showIndex(); });
+  connect(introduction, &QPushButton::clicked, this,
+          [this] { showTopic(HelpFile::kIntroduction); });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(index);
+  buttons->addWidget(introduction);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_);
+  // The page takes the keys: arrows and Page Up/Down scroll it, Tab walks its links.
+  browser_->setFocus();
+}
+
+void HelpWindow::showIndex(const QString& note) {
+  shownContext_ = 0;
+  QString html;
+  if (!note.isEmpty()) html = QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped());
+  browser_->setHtml(html + file_.indexHtml());
+}
+
+void HelpWindow::showTopic(int context) {
+  const HelpTopic* topic = file_.topic(context);
+  if (topic == nullptr) {
+    showIndex(QStringLiteral("The help file has no topic %1; here is the index.").arg(context));
+    return;
+  }
+  shownContext_ = context;
+  browser_->setHtml(topic->html);
+}
+
+void HelpWindow::bringForward(int context) {
+  if (context == 0) {
+    showIndex();
+  } else {
+    showTopic(context);
+  }
+  show();
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+QString HelpWindow::shownHtml() const { return browser_->toHtml(); }
+
+void HelpWindow::followLink(const QUrl& url) {
+  const QString fragment = url.fragment();
+  if (fragment.startsWith(QStringLiteral("topic-"))) {
+    showTopic(fragment.mid(6).toInt());
+  } else if (fragment == QStringLiteral("index")) {
+    showIndex();
+  }
+}
+
+HelpRequestReader::HelpRequestReader(int descriptor, HelpWindow& window)
+    : descriptor_(descriptor), window_(window), notifier_(descriptor, QSocketNotifier::Read) {
+  connect(&notifier_, &QSocketNotifier::activated, this, &HelpRequestReader::readAvailable);
+}
+
+void HelpRequestReader::readAvailable() {
+  char buffer[512];
+  const ssize_t got = ::read(descriptor_, buffer, sizeof buffer);
+  if (got <= 0) {
+    notifier_.setEnabled(false);
+    emit finished();
+    return;
+  }
+  pending_.append(buffer, got);
+  for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+    if (const auto context = requestedContext(QByteArrayView(pending_).first(end))) {
+      window_.bringForward(*context);
+    }
+    pending_.remove(0, end + 1);
+  }
+}
+
+}  // namespace kinvela
