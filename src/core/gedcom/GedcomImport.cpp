@@ -1,10 +1,12 @@
 #include "core/gedcom/GedcomImport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/gedcom/GedcomLines.h"
 #include "core/gedcom/RecordFiller.h"
@@ -31,14 +33,24 @@ void countRecord(int& count, CrossReferenceNames& names, const GedcomLine& line)
   if (line.hasXref) names.try_emplace(std::string(line.xref), count);
 }
 
+// Whether the line begins with "0" after its blanks: a line of level 0 does.
+bool startsWithZero(std::string_view line) {
+  const auto first =
+      std::find_if(line.begin(), line.end(), [](char c) { return c != ' ' && c != '\t'; });
+  return first != line.end() && *first == '0';
+}
+
 // A header is the lines after a HEAD line up to the next line of level 0; its lines at any
 // level count.
-FileSurvey surveyOf(std::string_view lines) {
+FileSurvey surveyOf(const std::vector<FileLine>& lines) {
   FileSurvey survey;
   bool inHeader = false;
-  forEachLine(lines, [&](std::string_view text, bool) {
+  for (const FileLine& fileLine : lines) {
+    const std::string_view text = fileLine.text;
+    // Outside a header only the lines of level 0 count: the others are not taken apart.
+    if (!inHeader && !startsWithZero(text)) continue;
     const GedcomLine line = parseGedcomLine(text);
-    if (!line.hasLevel) return;
+    if (!line.hasLevel) continue;
     if (line.level == 0) {
       inHeader = line.tag == GedcomTag::head;
       if (line.tag == GedcomTag::indi) countRecord(survey.persons, survey.personIds, line);
@@ -46,7 +58,7 @@ FileSurvey surveyOf(std::string_view lines) {
     } else if (inHeader && !survey.named && line.tag == GedcomTag::charset) {
       survey.named = charsetNamed(line.value);
     }
-  });
+  }
   return survey;
 }
 
@@ -81,7 +93,7 @@ void putRecords(List& records, List& into, bool replace) {
 ImportOutcome importFileText(const GedcomFileText& text, const std::string& path,
                              Database& database, const Profile& profile,
                              const ImportOptions& options, const ImportProgress& progress) {
-  const std::string_view lines = text.lines();
+  const std::vector<FileLine> lines = splitLines(text.lines());
   const FileSurvey survey = surveyOf(lines);
   const int personBase = options.createNewDatabase ? 0 : database.persons.count();
   const int familyBase = options.createNewDatabase ? 0 : database.families.count();
@@ -112,7 +124,7 @@ ImportOutcome importFileText(const GedcomFileText& text, const std::string& path
   const RecordFiller::Tables tables{survey.personIds, survey.familyIds, personBase, familyBase,
                                     total};
   RecordFiller filler(profile, tables, result.charset, persons, families, result, progress);
-  forEachLine(lines, [&](std::string_view line, bool cut) { filler.take(line, cut); });
+  for (const FileLine& line : lines) filler.take(line.text, line.cut);
 
   putRecords(persons, database.persons, options.createNewDatabase);
   putRecords(families, database.families, options.createNewDatabase);

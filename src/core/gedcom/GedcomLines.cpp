@@ -1,5 +1,6 @@
 #include "core/gedcom/GedcomLines.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kinvela {
@@ -7,24 +8,35 @@ namespace kinvela {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
 constexpr int kDeepestLevel = 9999;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// text without the blanks it begins with.
-std::string_view skipBlanks(std::string_view text) {
-  return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+// The first position from at in text that holds no blank, or the end.
+std::size_t afterBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return at;
 }
 
-// The name between the "@" text begins with and the next "@"; rest becomes what follows
-// the closing "@". nullopt when there is no closing "@".
-std::optional<std::string_view> betweenAts(std::string_view text, std::string_view& rest) {
-  const std::size_t close = text.find('@', 1);
-  if (close == std::string_view::npos) return std::nullopt;
-  rest = text.substr(close + 1);
-  return text.substr(1, close - 1);
+// The first position from at in text that holds a blank, or the end.
+std::size_t wordEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && !isBlank(text[at])) ++at;
+  return at;
+}
+
+// The text between the "@" at at and the next "@".
+std::string_view betweenAts(std::string_view text, std::size_t at, std::size_t close) {
+  return text.substr(at + 1, close - at - 1);
+}
+
+GedcomLine malformedLine(int level) {
+  GedcomLine line;
+  line.hasLevel = true;
+  line.malformed = true;
+  line.level = level;
+  return line;
 }
 
 }  // namespace
@@ -52,48 +64,69 @@ GedcomFileText::GedcomFileText(std::string bytes) : bytes_(std::move(bytes)) {
   if (bytes_.size() > start_ && !isLineEnd(bytes_.back())) bytes_ += '\n';
 }
 
+// The line ends are found with find, which looks through many bytes at a time: a line ends
+// at the next LF unless a CR comes before it. The next LF is kept until the lines reach
+// it, so a file of CRs alone is not looked through to its end for every line.
+std::vector<FileLine> splitLines(std::string_view lines) {
+  constexpr std::size_t npos = std::string_view::npos;
+  std::vector<FileLine> split;
+  split.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
+  std::size_t lf = lines.find('\n');
+  for (std::size_t begin = 0; begin < lines.size();) {
+    if (lf != npos && lf < begin) lf = lines.find('\n', begin);
+    const std::size_t upToLf = std::min(lf, lines.size());
+    const std::size_t end = std::min(lines.substr(0, upToLf).find('\r', begin), upToLf);
+    const std::size_t length = end - begin;
+    split.push_back({lines.substr(begin, std::min(length, GedcomFileText::kMaxLineLength)),
+                     length > GedcomFileText::kMaxLineLength});
+    const bool crLf = end + 1 < lines.size() && lines[end] == '\r' && lines[end + 1] == '\n';
+    begin = end + (crLf ? 2 : 1);
+  }
+  return split;
+}
+
 bool looksLikeGedcom(std::string_view start) {
   const std::string_view first = start.substr(0, 101);
   const bool lineEnds = first.find_first_of("\r\n") != std::string_view::npos;
   return lineEnds && start.substr(0, 128).find("HEAD") != std::string_view::npos;
 }
 
+// Positions into the line rather than views taken off it, and one GedcomLine made at the
+// end: it runs for every line of the file.
 GedcomLine parseGedcomLine(std::string_view text) {
-  GedcomLine line;
-  std::string_view rest = skipBlanks(text);
-  if (rest.empty() || !isDigit(rest.front())) return line;
-  line.hasLevel = true;
-  for (; !rest.empty() && isDigit(rest.front()); rest.remove_prefix(1)) {
-    line.level = std::min(line.level * 10 + (rest.front() - '0'), kDeepestLevel);
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t at = afterBlanks(text, 0);
+  if (at == text.size() || !isDigit(text[at])) return GedcomLine{};
+  int level = 0;
+  for (; at < text.size() && isDigit(text[at]); ++at) {
+    level = std::min(level * 10 + (text[at] - '0'), kDeepestLevel);
   }
-  rest = skipBlanks(rest);
-  if (rest.starts_with('@')) {
-    const std::optional<std::string_view> xref = betweenAts(rest, rest);
-    if (!xref) {
-      line.malformed = true;
-      return line;
-    }
-    line.hasXref = true;
-    line.xref = *xref;
-    rest = skipBlanks(rest);
+  at = afterBlanks(text, at);
+  bool hasXref = false;
+  std::string_view xref;
+  if (at < text.size() && text[at] == '@') {
+    const std::size_t close = text.find('@', at + 1);
+    if (close == npos) return malformedLine(level);
+    hasXref = true;
+    xref = betweenAts(text, at, close);
+    at = afterBlanks(text, close + 1);
   }
-  line.tagText = rest.substr(0, std::min(rest.find_first_of(kBlanks), rest.size()));
-  line.tag = tagCode(line.tagText);
-  rest = skipBlanks(rest.substr(line.tagText.size()));
+  const std::size_t tagEnd = wordEnd(text, at);
+  const std::string_view tagText = text.substr(at, tagEnd - at);
+  at = afterBlanks(text, tagEnd);
   // "@X@" is a pointer, "@#...@" an escape (a calendar before a date) that is passed over;
   // "@@" and an "@" without its closing one are plain text.
-  if (rest.size() >= 2 && rest[0] == '@' && rest[1] != '@') {
-    std::string_view after;
-    if (const std::optional<std::string_view> pointer = betweenAts(rest, after)) {
-      if (!pointer->starts_with('#')) {
-        line.hasPointer = true;
-        line.pointer = *pointer;
-      }
-      rest = skipBlanks(after);
+  bool hasPointer = false;
+  std::string_view pointer;
+  if (text.size() - at >= 2 && text[at] == '@' && text[at + 1] != '@') {
+    if (const std::size_t close = text.find('@', at + 1); close != npos) {
+      hasPointer = text[at + 1] != '#';
+      if (hasPointer) pointer = betweenAts(text, at, close);
+      at = afterBlanks(text, close + 1);
     }
   }
-  line.value = rest;
-  return line;
+  return GedcomLine{true,       false,   level,          hasXref, xref, tagText, tagCode(tagText),
+                    hasPointer, pointer, text.substr(at)};
 }
 
 }  // namespace kinvela

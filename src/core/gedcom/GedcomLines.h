@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/gedcom/GedcomTags.h"
 
@@ -15,7 +16,7 @@ namespace kinvela {
 // A UTF-8 byte-order mark at the start of the file is passed over.
 class GedcomFileText {
  public:
-  // Longer lines are cut here (see forEachLine): no text of a person is longer.
+  // Longer lines are cut here (see splitLines): no text of a person is longer.
   static constexpr std::size_t kMaxLineLength = 65534;
 
   // The file from its start; nullopt when it cannot be read to its end. file stays open
@@ -43,22 +44,22 @@ inline std::string_view afterLine(std::string_view text, std::size_t length) {
 }
 
 // The length of the first line of text: up to its first CR or LF, or all of it.
+// (find_first_of would call memchr for every byte.)
 inline std::size_t firstLineLength(std::string_view text) {
-  return std::min(text.find_first_of("\r\n"), text.size());
+  const auto end =
+      std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+  return static_cast<std::size_t>(end - text.begin());
 }
 
-// Calls visit(text, cut) for every line of lines, which end at a LF, a CR LF or a CR,
-// whichever the writing program used. text is without its line end and cut to
-// kMaxLineLength; cut tells that the line was longer.
-template <class Visit>
-void forEachLine(std::string_view lines, Visit visit) {
-  while (!lines.empty()) {
-    const std::size_t length = firstLineLength(lines);
-    visit(lines.substr(0, std::min(length, GedcomFileText::kMaxLineLength)),
-          length > GedcomFileText::kMaxLineLength);
-    lines = afterLine(lines, length);
-  }
-}
+// One line of a file, without its line end, cut to kMaxLineLength.
+struct FileLine {
+  std::string_view text;
+  bool cut = false;  // the line was longer
+};
+
+// The lines of lines, which end at a LF, a CR LF or a CR, whichever the writing program
+// used. The lines are found once and then gone over by each pass of the import.
+std::vector<FileLine> splitLines(std::string_view lines);
 
 // The format test on the first 128 bytes of a file: a line end within the first 101 bytes
 // and the text "HEAD" among them.

@@ -43,7 +43,7 @@ constexpr std::int16_t kCauseOfDeath = 1;
 
 // The number of the record named name, 0 for a name no record of the file has.
 int lookUp(const CrossReferenceNames& names, std::string_view name, int base) {
-  const auto found = names.find(std::string(name));
+  const auto found = names.find(name);
   return found == names.end() ? 0 : base + found->second;
 }
 

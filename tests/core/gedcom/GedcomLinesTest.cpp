@@ -49,9 +49,9 @@ GedcomFileText textOf(const std::string& bytes) {
 Lines readLines(const std::string& bytes) {
   const GedcomFileText text = textOf(bytes);
   Lines lines;
-  forEachLine(text.lines(), [&](std::string_view line, bool cut) {
-    lines.push_back({std::string(line), cut});
-  });
+  for (const FileLine& line : splitLines(text.lines())) {
+    lines.push_back({std::string(line.text), line.cut});
+  }
   return lines;
 }
 
