@@ -1,5 +1,6 @@
 #include "core/gedcom/GedcomTags.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -15,21 +16,24 @@ constexpr std::array<std::string_view, 38> kTags = {
     "PHON", "TITL", "CAUS", "SSN",  "EDUC", "NATI", "RELI", "DIV",
 };
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr std::size_t kLongestTag = 4;
 
-bool sameIgnoringCase(std::string_view text, std::string_view capitals) {
-  if (text.size() != capitals.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (upper(text[i]) != capitals[i]) return false;
-  }
-  return true;
-}
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
+// The tag in capitals is looked for in the table; its length and first letter rule out
+// nearly every entry before the rest is compared.
 GedcomTag tagCode(std::string_view tag) {
+  if (tag.empty() || tag.size() > kLongestTag) return GedcomTag::unknown;
+  std::array<char, kLongestTag> letters{};
+  std::transform(tag.begin(), tag.end(), letters.begin(), upper);
+  const std::string_view capitals(letters.data(), tag.size());
   for (std::size_t i = 0; i < kTags.size(); ++i) {
-    if (sameIgnoringCase(tag, kTags[i])) return static_cast<GedcomTag>(i + 1);
+    const std::string_view known = kTags[i];
+    if (known.size() == capitals.size() && known[0] == capitals[0] && known == capitals) {
+      return static_cast<GedcomTag>(i + 1);
+    }
   }
   return GedcomTag::unknown;
 }
