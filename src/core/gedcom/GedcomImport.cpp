@@ -30,7 +30,7 @@ struct FileSurvey {
 
 void countRecord(int& count, CrossReferenceNames& names, const GedcomLine& line) {
   ++count;
-  if (line.hasXref) names.try_emplace(std::string(line.xref), count);
+  if (line.hasXref) names.try_emplace(line.xref, count);
 }
 
 // Whether the line begins with "0" after its blanks: a line of level 0 does.

@@ -31,7 +31,8 @@ GedcomTag tagCode(std::string_view tag) {
   const std::string_view capitals(letters.data(), tag.size());
   for (std::size_t i = 0; i < kTags.size(); ++i) {
     const std::string_view known = kTags[i];
-    if (known.size() == capitals.size() && known[0] == capitals[0] && known == capitals) {
+    if (known.size() == capitals.size() && known[0] == capitals[0] &&
+        std::equal(known.begin(), known.end(), capitals.begin())) {
       return static_cast<GedcomTag>(i + 1);
     }
   }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,17 +14,10 @@
 
 namespace kinvela {
 
-// Lets a cross-reference name be looked up as the part of its line it is, not as a copy.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const {
-    return std::hash<std::string_view>{}(name);
-  }
-};
-
 // The cross-reference names of one kind of record (INDI or FAM), each with the position
-// (from 1) of its record in the file; the first record of a name keeps it.
-using CrossReferenceNames = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+// (from 1) of its record in the file; the first record of a name keeps it. The names lie
+// in the text of the file.
+using CrossReferenceNames = std::unordered_map<std::string_view, int>;
 
 // The import's last pass: takes the lines of the file, one after another, into the new
 // persons and families and tells the result what it did not take.
