@@ -1,10 +1,8 @@
 // GEDCOM export and import of the full-size generated database, beside their floors: a
 // plain buffered write of the same bytes, and reading the same file three times (once for
-// each of the import's passes) with plain buffered reads. Beside them the parts that lie
-// with the database: replacing a file safely, and making the records an import makes.
-// Both share their work out over the program's worker pool (WorkerPool::threadsFor the
-// cores the bench may run on: start it with taskset to see a smaller machine); the first
-// use starts the threads.
+// each of the passes the import once made over the file) with plain buffered reads. Beside
+// them the parts that lie with the database: replacing a file safely, and making the
+// records an import makes. Everything runs on one thread.
 
 #include <benchmark/benchmark.h>
 

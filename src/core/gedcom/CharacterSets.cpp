@@ -1,19 +1,14 @@
 #include "core/gedcom/CharacterSets.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
-#include "core/gedcom/ByteScan.h"
 #include "core/text/Windows1252.h"
 
 namespace kinvela {
 
 namespace {
-
-using byteScan::kHighs;
-using byteScan::kOnes;
-using byteScan::word;
 
 // Code page 850, bytes 0x80..0xFF.
 constexpr std::array<char32_t, 128> kCp850 = {
@@ -187,28 +182,19 @@ void applyMark(std::string& out, char32_t mark, int& lost) {
 // bytes each, which Windows-1252 holds as they are: they are converted here in one go.
 // false (out then holds anything) at any other character, which the general decoding takes.
 bool latin1Utf8ToWindows1252(std::string_view text, std::string& out) {
-  out.resize(text.size());
-  char* to = out.data();
-  for (std::size_t i = 0; i < text.size();) {
-    // Eight ASCII bytes at a time where there are eight.
-    if (text.size() - i >= 8 && (word(text.data() + i) & kHighs) == 0) {
-      std::memcpy(to, text.data() + i, 8);
-      to += 8;
-      i += 8;
-      continue;
-    }
-    const auto c = static_cast<unsigned char>(text[i++]);
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
-      *to++ = static_cast<char>(c);
+      out += text[i];
       continue;
     }
-    if ((c != 0xC2 && c != 0xC3) || i == text.size()) return false;
-    const auto next = static_cast<unsigned char>(text[i++]);
+    if ((c != 0xC2 && c != 0xC3) || i + 1 == text.size()) return false;
+    const auto next = static_cast<unsigned char>(text[++i]);
     const unsigned codePoint = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
     if ((next & 0xC0) != 0x80 || codePoint < 0xA0) return false;
-    *to++ = static_cast<char>(codePoint);
+    out += static_cast<char>(codePoint);
   }
-  out.resize(static_cast<std::size_t>(to - out.data()));
   return true;
 }
 
@@ -257,17 +243,10 @@ GedcomCharset charsetNamed(std::string_view value) {
 }
 
 bool isPlainAscii(std::string_view text) {
-  // Eight bytes at a time: a byte of 0 borrows and one of 128 or more has its high bit, and
-  // either leaves a high bit set in word | (word - ones).
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  for (; end - p >= 8; p += 8) {
-    if (((word(p) | (word(p) - kOnes)) & kHighs) != 0) return false;
-  }
-  for (; p < end; ++p) {
-    if (static_cast<unsigned char>(*p) - 1u >= 0x7Fu) return false;
-  }
-  return true;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 1 && byte <= 127;
+  });
 }
 
 char32_t cp850ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : kCp850[byte - 0x80]; }

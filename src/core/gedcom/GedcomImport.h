@@ -17,9 +17,8 @@ struct ImportOptions {
   bool createNewDatabase = true;
 };
 
-// Called on the importing thread with the INDI and FAM records read so far and their
-// total: first with 0 once the total is known, then after each record; a large file taken
-// in parts side by side tells of them now and then instead, and last of all of the total.
+// Called with the INDI and FAM records read so far and their total: first with 0 once the
+// total is known, then as each record begins.
 using ImportProgress = std::function<void(int done, int total)>;
 
 struct ImportOutcome {
@@ -27,11 +26,10 @@ struct ImportOutcome {
   ImportResult result;
 };
 
-// Reads a GEDCOM file, once and whole, and goes over it in three passes (count the
-// records, learn their cross-reference names, fill the persons and families) into the
-// database. The database changes only
-// when the whole file was read; it is then marked changed and, as a new database, named
-// after the file (its path with the last character replaced by "N").
+// Reads a GEDCOM file, once and whole, and goes over its lines twice: to count the records
+// and learn their cross-reference names, then to fill the persons and families. The
+// database changes only when the whole file was read; it is then marked changed and, as a
+// new database, named after the file (its path with the last character replaced by "N").
 ImportOutcome importGedcom(const std::string& path, Database& database, const Profile& profile,
                            const ImportOptions& options, const ImportProgress& progress = {});
 

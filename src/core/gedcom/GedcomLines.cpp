@@ -1,136 +1,88 @@
 #include "core/gedcom/GedcomLines.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <bit>
-#include <cerrno>
+#include <utility>
 
 namespace kinvela {
 
 namespace {
 
-using namespace lineParts;
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kDeepestLevel = 9999;
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The first space or tab in [p, end), or end. A tag is a few letters: when the line has
-// eight bytes more, one word tells where it ends, without a loop whose end mispredicts.
-const char* findSpace(const char* p, const char* end) {
-  if constexpr (std::endian::native == std::endian::little) {
-    if (end - p >= 8) {
-      const std::uint64_t hits = byteScan::eitherIn(byteScan::word(p), ' ', '\t');
-      if (hits != 0) return p + std::countr_zero(hits) / 8;
-      p += 8;
-    }
-  }
-  while (p < end && !isSpace(*p)) ++p;
-  return p;
+// The first position from at in text that holds no blank, or the end.
+std::size_t afterBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return at;
 }
 
-#if defined(__SSE2__)
-// Bit i is set when p[i] begins a line with "0", a space or a tab: p[i - 1] is a line end.
-std::uint64_t zeroOrBlankLineStarts(const char* p) {
-  const auto load = [](const char* at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  };
-  const auto is = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
-  std::uint64_t starts = 0;
-  for (int i = 0; i < 64; i += 16) {
-    const __m128i before = load(p + i - 1);
-    const __m128i bytes = load(p + i);
-    const __m128i afterEnd = _mm_or_si128(is(before, '\n'), is(before, '\r'));
-    const __m128i zeroOrBlank =
-        _mm_or_si128(_mm_or_si128(is(bytes, '0'), is(bytes, ' ')), is(bytes, '\t'));
-    const int hits = _mm_movemask_epi8(_mm_and_si128(afterEnd, zeroOrBlank));
-    starts |= std::uint64_t{static_cast<unsigned>(hits)} << i;
-  }
-  return starts;
+// The first position from at in text that holds a blank, or the end.
+std::size_t wordEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && !isBlank(text[at])) ++at;
+  return at;
 }
-#endif
 
-bool isZeroOrBlank(char c) { return c == '0' || isSpace(c); }
+// The text between the "@" at at and the next "@".
+std::string_view betweenAts(std::string_view text, std::size_t at, std::size_t close) {
+  return text.substr(at + 1, close - at - 1);
+}
+
+GedcomLine malformedLine(int level) {
+  GedcomLine line;
+  line.hasLevel = true;
+  line.malformed = true;
+  line.level = level;
+  return line;
+}
 
 }  // namespace
 
-std::optional<std::size_t> GedcomFileText::measure(std::FILE* file) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
-  const long measured = std::ftell(file);
-  if (measured < 0 || std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
-  return static_cast<std::size_t>(measured);
-}
-
-// Room for size bytes, the LF a last line may be given and the padding.
-std::unique_ptr<char[]> GedcomFileText::roomFor(std::size_t size) {
-  return std::make_unique_for_overwrite<char[]>(size + 1 + GedcomFileText::kPadding);
-}
-
-bool GedcomFileText::isRegularFile(std::FILE* file) {
-  struct stat status;
-  return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// Whether the part [from, from + size) of the file came into to.
-bool GedcomFileText::readPart(std::FILE* file, std::size_t from, std::size_t size, char* to) {
-  const int descriptor = fileno(file);
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t got = pread(descriptor, to + done, size - done, static_cast<off_t>(from + done));
-    if (got == 0 || (got < 0 && errno != EINTR)) return false;  // the file got shorter
-    if (got > 0) done += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {
-  const std::optional<std::size_t> measured = measure(file);
-  if (!measured) return std::nullopt;
-  // One byte more than measured, so the usual file is seen to end in the first read.
-  std::size_t room = *measured + 1;
-  auto bytes = roomFor(room);
-  std::size_t size = 0;
+  if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
+  const long size = std::ftell(file);
+  if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
+  // One byte more than the size, so the usual file is seen to end in the one read; a file
+  // that grew since it was measured is read on.
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  std::size_t got = 0;
   for (;;) {
-    size += std::fread(bytes.get() + size, 1, room - size, file);
-    if (std::ferror(file)) return std::nullopt;
-    if (size < room) break;
-    // The file grew since it was measured.
-    auto more = roomFor(2 * room);
-    std::memcpy(more.get(), bytes.get(), size);
-    bytes = std::move(more);
-    room *= 2;
+    got += std::fread(bytes.data() + got, 1, bytes.size() - got, file);
+    if (got < bytes.size() || std::ferror(file)) break;
+    bytes.resize(2 * bytes.size());
   }
-  return GedcomFileText(std::move(bytes), size);
+  if (std::ferror(file)) return std::nullopt;
+  bytes.resize(got);
+  return GedcomFileText(std::move(bytes));
 }
 
-// Passes over a byte-order mark, gives the last line a LF and clears the padding.
-GedcomFileText::GedcomFileText(std::unique_ptr<char[]> bytes, std::size_t size)
-    : bytes_(std::move(bytes)), size_(size) {
-  start_ =
-      std::string_view(bytes_.get(), size_).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  if (size_ > start_ && !isLineEnd(bytes_[size_ - 1])) bytes_[size_++] = '\n';
-  std::memset(bytes_.get() + size_, 0, kPadding);
+GedcomFileText::GedcomFileText(std::string bytes) : bytes_(std::move(bytes)) {
+  if (bytes_.starts_with(kByteOrderMark)) start_ = kByteOrderMark.size();
+  if (bytes_.size() > start_ && !isLineEnd(bytes_.back())) bytes_ += '\n';
 }
 
-const char* findLineStartingWithZeroOrBlank(const char* from, const char* end) {
-  if (from == end || isZeroOrBlank(*from)) return from;
-  const char* p = from + 1;
-#if defined(__SSE2__)
-  // 64 bytes at a time, into the padding beyond end.
-  for (; p < end; p += 64) {
-    if (const std::uint64_t starts = zeroOrBlankLineStarts(p); starts != 0) {
-      return std::min(p + std::countr_zero(starts), end);
-    }
+// The line ends are found with find, which looks through many bytes at a time: a line ends
+// at the next LF unless a CR comes before it. The next LF is kept until the lines reach
+// it, so a file of CRs alone is not looked through to its end for every line.
+std::vector<FileLine> splitLines(std::string_view lines) {
+  constexpr std::size_t npos = std::string_view::npos;
+  std::vector<FileLine> split;
+  split.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
+  std::size_t lf = lines.find('\n');
+  for (std::size_t begin = 0; begin < lines.size();) {
+    if (lf != npos && lf < begin) lf = lines.find('\n', begin);
+    const std::size_t upToLf = std::min(lf, lines.size());
+    const std::size_t end = std::min(lines.substr(0, upToLf).find('\r', begin), upToLf);
+    const std::size_t length = end - begin;
+    split.push_back({lines.substr(begin, std::min(length, GedcomFileText::kMaxLineLength)),
+                     length > GedcomFileText::kMaxLineLength});
+    const bool crLf = end + 1 < lines.size() && lines[end] == '\r' && lines[end + 1] == '\n';
+    begin = end + (crLf ? 2 : 1);
   }
-  return end;
-#else
-  for (; p < end; ++p) {
-    if (isLineEnd(p[-1]) && isZeroOrBlank(*p)) return p;
-  }
-  return end;
-#endif
+  return split;
 }
 
 bool looksLikeGedcom(std::string_view start) {
@@ -139,31 +91,42 @@ bool looksLikeGedcom(std::string_view start) {
   return lineEnds && start.substr(0, 128).find("HEAD") != std::string_view::npos;
 }
 
-// Runs for the lines parseGedcomLine does not take at once: a few in most files.
-GedcomLine lineParts::parseAnyLine(std::string_view text) {
-  const char* const end = text.data() + text.size();
-  const char* p = skipSpaces(text.data(), end);
-  if (p == end || !isDigit(*p)) return GedcomLine{};
+// Positions into the line rather than views taken off it, and one GedcomLine made at the
+// end: it runs for every line of the file.
+GedcomLine parseGedcomLine(std::string_view text) {
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t at = afterBlanks(text, 0);
+  if (at == text.size() || !isDigit(text[at])) return GedcomLine{};
   int level = 0;
-  for (; p < end && isDigit(*p); ++p) level = std::min(level * 10 + (*p - '0'), kDeepestLevel);
-  p = skipSpaces(p, end);
+  for (; at < text.size() && isDigit(text[at]); ++at) {
+    level = std::min(level * 10 + (text[at] - '0'), kDeepestLevel);
+  }
+  at = afterBlanks(text, at);
   bool hasXref = false;
   std::string_view xref;
-  if (p < end && *p == '@') {
-    const char* close = std::find(p + 1, end, '@');
-    if (close == end) {
-      GedcomLine malformed;
-      malformed.hasLevel = true;
-      malformed.malformed = true;
-      malformed.level = level;
-      return malformed;
-    }
+  if (at < text.size() && text[at] == '@') {
+    const std::size_t close = text.find('@', at + 1);
+    if (close == npos) return malformedLine(level);
     hasXref = true;
-    xref = between(p + 1, close);
-    p = skipSpaces(close + 1, end);
+    xref = betweenAts(text, at, close);
+    at = afterBlanks(text, close + 1);
   }
-  const std::string_view tagText = between(p, findSpace(p, end));
-  return withValue(level, hasXref, xref, tagText, tagCode(tagText), end);
+  const std::size_t tagEnd = wordEnd(text, at);
+  const std::string_view tagText = text.substr(at, tagEnd - at);
+  at = afterBlanks(text, tagEnd);
+  // "@X@" is a pointer, "@#...@" an escape (a calendar before a date) that is passed over;
+  // "@@" and an "@" without its closing one are plain text.
+  bool hasPointer = false;
+  std::string_view pointer;
+  if (text.size() - at >= 2 && text[at] == '@' && text[at + 1] != '@') {
+    if (const std::size_t close = text.find('@', at + 1); close != npos) {
+      hasPointer = text[at + 1] != '#';
+      if (hasPointer) pointer = betweenAts(text, at, close);
+      at = afterBlanks(text, close + 1);
+    }
+  }
+  return GedcomLine{true,       false,   level,          hasXref, xref, tagText, tagCode(tagText),
+                    hasPointer, pointer, text.substr(at)};
 }
 
 }  // namespace kinvela

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,18 @@ TEST_F(GedcomExport, FamilyRecordWritesMembersMarriageAndDivorce) {
                    "3 CONT entry 7", "1 DIV", "2 DATE 1 Jan 1890", "0 @F2@ FAM", "1 HUSB @I3@"}));
 }
 
+TEST_F(GedcomExport, MarriagePlaceStoredEmptyWritesTheMarriageWithAnEmptyPlace) {
+  build.named(1, "Hans Jensen");
+  build.named(2, "Maren Hansen", false);
+  build.couple(1, 2).setMarriagePlace("", true);
+  build.couple(1, 0).setMarriagePlace("");  // no place at all: no marriage block
+  const Lines lines = records();
+  const auto first = std::find(lines.begin(), lines.end(), "0 @F1@ FAM");
+  ASSERT_NE(first, lines.end());
+  EXPECT_EQ(Lines(first, lines.end()), (Lines{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR",
+                                              "2 PLAC ", "0 @F2@ FAM", "1 HUSB @I1@"}));
+}
+
 TEST_F(GedcomExport, EventWithOnlyASourceWritesNoBlock) {
   Person& p = build.named(1, "Hans");
   p.event(Person::kBirth)->setSource("Church book");
@@ -151,21 +164,30 @@ TEST_F(GedcomExport, EventWithOnlyASourceWritesNoBlock) {
   EXPECT_EQ(records(), (Lines{"0 @I1@ INDI", "1 NAME Hans", "1 SEX M"}));
 }
 
-TEST_F(GedcomExport, NamesGetTheLastWordBetweenSlashes) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Hans Peter Jensen", "1 NAME Hans Peter/Jensen/"},
-      {"Jensen", "1 NAME Jensen"},
-      {"Hans Jensen  ", "1 NAME Hans/Jensen/"},
-      {"Jensen  ", "1 NAME Jensen  "},
-      {"  ", "1 NAME   "},
-  };
-  for (const auto& [name, line] : cases) {
-    SCOPED_TRACE(name);
-    db = Database();
-    build.named(1, name);
-    EXPECT_EQ(records()[1], line);
-  }
+struct NameCase {
+  const char* name;
+  std::string stored;
+  std::string line;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class GedcomExportNames : public GedcomExport, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(GedcomExportNames, GetTheLastWordBetweenSlashes) {
+  build.named(1, GetParam().stored);
+  EXPECT_EQ(records()[1], GetParam().line);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GedcomExportNames,
+    testing::Values(NameCase{"GivenNamesAndSurname", "Hans Peter Jensen",
+                             "1 NAME Hans Peter/Jensen/"},
+                    NameCase{"OneWord", "Jensen", "1 NAME Jensen"},
+                    NameCase{"TrailingSpaces", "Hans Jensen  ", "1 NAME Hans/Jensen/"},
+                    NameCase{"OneWordAndTrailingSpaces", "Jensen  ", "1 NAME Jensen  "},
+                    NameCase{"SpacesOnly", "  ", "1 NAME   "}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 // A text of several lines in a field that the file holds on one line is written as one
 // line per text line; no line break, CR or LF alone, gets into the file's structure.
@@ -228,19 +250,32 @@ TEST_F(GedcomExport, ModesTwoToSixNeedAStartPerson) {
   EXPECT_FALSE(collectExportSet(db, 7, db.persons.personByNumber(1)).has_value());
 }
 
+struct ModeCase {
+  const char* name;
+  int mode;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class GedcomExportNumbersAbove16000 : public GedcomExport,
+                                      public testing::WithParamInterface<ModeCase> {};
+
 // The inclusion marks reach every number the database can hold, also past 16000.
-TEST_F(GedcomExport, NumbersAbove16000AreLinked) {
+TEST_P(GedcomExportNumbersAbove16000, AreLinked) {
   build.couple(16003, 16004, {16005});
-  for (const int mode : {kIncludeAllPersons, kIncludeDescendantsWithSpouses}) {
-    SCOPED_TRACE(mode);
-    const Lines lines = records(mode, 16003);
-    EXPECT_TRUE(hasLine(lines, "1 HUSB @I16003@"));
-    EXPECT_TRUE(hasLine(lines, "1 WIFE @I16004@"));
-    EXPECT_TRUE(hasLine(lines, "1 CHIL @I16005@"));
-    EXPECT_TRUE(hasLine(lines, "1 FAMC @F1@"));
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "1 FAMS @F1@"), 2);
-  }
+  const Lines lines = records(GetParam().mode, 16003);
+  EXPECT_TRUE(hasLine(lines, "1 HUSB @I16003@"));
+  EXPECT_TRUE(hasLine(lines, "1 WIFE @I16004@"));
+  EXPECT_TRUE(hasLine(lines, "1 CHIL @I16005@"));
+  EXPECT_TRUE(hasLine(lines, "1 FAMC @F1@"));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "1 FAMS @F1@"), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GedcomExportNumbersAbove16000,
+    testing::Values(ModeCase{"AllPersons", kIncludeAllPersons},
+                    ModeCase{"DescendantsWithSpouses", kIncludeDescendantsWithSpouses}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GedcomExport, DeletedEntriesAreNotWritten) {
   build.couple(1, 2, {3});

@@ -101,10 +101,14 @@ TEST_P(GrampsFile, ArrivesWithWhatThisProgramCanHold) {
 
   const Person& soren = person(1);
   EXPECT_EQ(soren.event(Person::kBirth)->date(), "5 MAY 1813");  // not the CHAN date below
-  EXPECT_EQ(soren.event(Person::kBirth)->place(), "K\xF8" "benhavn");
+  EXPECT_EQ(soren.event(Person::kBirth)->place(),
+            "K\xF8"
+            "benhavn");
   EXPECT_EQ(soren.event(Person::kBirth)->quality(), "2");
   EXPECT_EQ(soren.event(Person::kBirth)->source(), "");  // a source record, not kept
-  EXPECT_EQ(soren.event(Person::kDeath)->place(), "Frederiks Hospital, K\xF8" "benhavn");
+  EXPECT_EQ(soren.event(Person::kDeath)->place(),
+            "Frederiks Hospital, K\xF8"
+            "benhavn");
   EXPECT_EQ(soren.event(Person::kBurial)->place(), "Assistens Kirkeg\xE5rd");
   EXPECT_EQ(soren.textSlot(Person::kUserFieldSlot), "Illness");
   EXPECT_EQ(soren.textSlot(Person::kUserFieldSlot + 1), "Lutheran");
@@ -128,7 +132,8 @@ TEST_P(GrampsFile, ArrivesWithWhatThisProgramCanHold) {
 
   EXPECT_TRUE(listed("2 GIVN S\xF8ren"));
   EXPECT_TRUE(listed("1 NOTE @N0000@"));
-  EXPECT_TRUE(listed("1 CONC , Christendom, morality, ethics, psychology and the philosophy of religi"));
+  EXPECT_TRUE(
+      listed("1 CONC , Christendom, morality, ethics, psychology and the philosophy of religi"));
   EXPECT_TRUE(listed("3 TIME 10:41:44"));
   EXPECT_TRUE(listed("1 COPR Copyright (c) 2026 Ingrid \xC6r\xF8."));
   EXPECT_EQ(result.linesNotHandled, static_cast<int>(result.notHandled.size()));
@@ -160,7 +165,9 @@ TEST_P(PafFile, ArrivesWithWhatThisProgramCanHold) {
   EXPECT_EQ(person(3).event(Person::kBirth)->place(), "Nelahozeves, ?echy");
 
   const Person& soren = person(1);
-  EXPECT_EQ(soren.event(Person::kBirth)->place(), "K\xF8" "benhavn, Danmark");
+  EXPECT_EQ(soren.event(Person::kBirth)->place(),
+            "K\xF8"
+            "benhavn, Danmark");
   EXPECT_EQ(soren.event(Person::kBirth)->source(), "Kirkebog for Vor Frue\r\nside 12");
   EXPECT_EQ(soren.event(Person::kDeath)->date(), "11 NOV 1855");
   // The CONC piece is listed; the CONT line still continues the note.
@@ -178,11 +185,11 @@ TEST_P(PafFile, ArrivesWithWhatThisProgramCanHold) {
   EXPECT_EQ(family(2).marriagePlace(), "Praha, ?echy");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, PafFile,
-    testing::Values(Variant{"AsWritten", fixture("PafAnsel.ged")},
-                    Variant{"Lf", withLineEnds(fixture("PafAnsel.ged"), "\n")}),
-    variantName);
+INSTANTIATE_TEST_SUITE_P(Variants, PafFile,
+                         testing::Values(Variant{"AsWritten", fixture("PafAnsel.ged")},
+                                         Variant{"Lf",
+                                                 withLineEnds(fixture("PafAnsel.ged"), "\n")}),
+                         variantName);
 
 struct NamesCase {
   const char* name;
@@ -213,13 +220,14 @@ TEST_P(NamesOutsideAscii, ArriveAsWindows1252WithTheLostLetterCounted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamesOutsideAscii,
-    testing::Values(
-        NamesCase{"Utf8", joinLines({"0 HEAD", "1 CHAR UTF-8"}), "Søren /Kierkegaard/",
-                  "Anaïs /Nin/", "Dvořák"},
-        NamesCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + joinLines({"0 HEAD"}), "Søren Kierkegaard",
-                  "Anaïs Nin", "Dvořák"},
-        NamesCase{"Ansel", joinLines({"0 HEAD", "1 CHAR ANSEL"}), "S\xB2ren /Kierkegaard/",
-                  "Ana\xE8is /Nin/", "Dvo\xE9r\xE2" "ak"}),
+    testing::Values(NamesCase{"Utf8", joinLines({"0 HEAD", "1 CHAR UTF-8"}), "Søren /Kierkegaard/",
+                              "Anaïs /Nin/", "Dvořák"},
+                    NamesCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + joinLines({"0 HEAD"}),
+                              "Søren Kierkegaard", "Anaïs Nin", "Dvořák"},
+                    NamesCase{"Ansel", joinLines({"0 HEAD", "1 CHAR ANSEL"}),
+                              "S\xB2ren /Kierkegaard/", "Ana\xE8is /Nin/",
+                              "Dvo\xE9r\xE2"
+                              "ak"}),
     [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

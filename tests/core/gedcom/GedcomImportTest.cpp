@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,26 @@ using test::joinLines;
 using Lines = std::vector<std::string>;
 
 const std::string kHead = joinLines({"0 HEAD", "1 SOUR KINVEL", "2 VERS 2.0", "1 CHAR ANSI"});
+
+// A case described in words as a test name: "a person's date" gives APersonsDate.
+std::string caseName(std::string_view words) {
+  std::string name;
+  bool startOfWord = true;
+  for (const char c : words) {
+    if (c == ' ') {
+      startOfWord = true;
+    } else if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += startOfWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+      startOfWord = false;
+    }
+  }
+  return name;
+}
+
+template <class Case>
+std::string caseNameOf(const testing::TestParamInfo<Case>& info) {
+  return caseName(info.param.name);
+}
 
 class GedcomImport : public ::testing::Test {
  protected:
@@ -152,21 +173,31 @@ TEST_F(GedcomImport, ASecondImportIsAddedAfterTheFirst) {
   EXPECT_FALSE(db.hasFileName);
 }
 
-TEST_F(GedcomImport, NamesLoseTheirSlashesWithoutDoubleSpaces) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Hans Peter/Jensen/", "Hans Peter Jensen"},
-      {"Hans Peter /Jensen/", "Hans Peter Jensen"},
-      {"/Jensen/ Hans", "Jensen Hans"},
-      {"Hans /Jensen/ Jr.", "Hans Jensen Jr."},
-      {"Hans_Peter /Jensen/", "Hans Peter Jensen"},
-      {"Jensen   ", "Jensen"},
-  };
-  for (const auto& [value, name] : cases) {
-    SCOPED_TRACE(value);
-    run({"0 @I1@ INDI", "1 NAME " + value, "0 TRLR"});
-    EXPECT_EQ(person(1).name(), name);
-  }
+struct NameCase {
+  const char* name;
+  std::string value;
+  std::string imported;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class GedcomImportNames : public GedcomImport, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(GedcomImportNames, LoseTheirSlashesWithoutDoubleSpaces) {
+  run({"0 @I1@ INDI", "1 NAME " + GetParam().value, "0 TRLR"});
+  EXPECT_EQ(person(1).name(), GetParam().imported);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GedcomImportNames,
+    testing::Values(NameCase{"surname right after the given names", "Hans Peter/Jensen/",
+                             "Hans Peter Jensen"},
+                    NameCase{"surname after a space", "Hans Peter /Jensen/", "Hans Peter Jensen"},
+                    NameCase{"surname first", "/Jensen/ Hans", "Jensen Hans"},
+                    NameCase{"surname inside", "Hans /Jensen/ Jr.", "Hans Jensen Jr."},
+                    NameCase{"underscore", "Hans_Peter /Jensen/", "Hans Peter Jensen"},
+                    NameCase{"trailing spaces", "Jensen   ", "Jensen"}),
+    caseNameOf<NameCase>);
 
 TEST_F(GedcomImport, TwoNameLinesGiveANameOfTwoLines) {
   run({"0 @I1@ INDI", "1 NAME Hans /Jensen/", "1 NAME Hans_Peter", "0 TRLR"});
@@ -503,60 +534,70 @@ struct ContextCase {
   Lines notHandled;
 };
 
-TEST_F(GedcomImport, ALineTakesNothingFromTheRecordBeforeNorFromALevelItSkips) {
-  const std::vector<ContextCase> cases = {
-      {"event date right after the next INDI line",
-       {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "0 @I2@ INDI", "2 DATE 1900", "2 PLAC Ribe"},
-       {{Field::i1BirthDate, "1850"}, {Field::i2BirthDate, ""}},
-       {"2 DATE 1900", "2 PLAC Ribe"}},
-      {"marriage date right after the next FAM line",
-       {"0 @F1@ FAM", "1 MARR", "2 DATE 1875", "0 @F2@ FAM", "2 DATE 1880"},
-       {{Field::f1MarriageDate, "1875"}, {Field::f2MarriageDate, ""}, {Field::f2DivorceDate, ""}},
-       {"2 DATE 1880"}},
-      {"a person's event date after a FAM line",
-       {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "0 @F1@ FAM", "2 DATE 1877", "0 @I2@ INDI",
-        "1 BIRT", "2 DATE 1901"},
-       {{Field::i1BirthDate, "1850"}, {Field::f1MarriageDate, ""}, {Field::i2BirthDate, "1901"}},
-       {"2 DATE 1877"}},
-      {"a divorce date after an INDI line and a record of another kind",
-       {"0 @F1@ FAM", "1 DIV", "0 @S1@ SOUR", "0 @F2@ FAM", "2 DATE 1890", "0 @I1@ INDI",
-        "2 DATE 1891"},
-       {{Field::f2DivorceDate, ""}, {Field::i1BirthDate, ""}},
-       {"0 @S1@ SOUR", "2 DATE 1890", "2 DATE 1891"}},
-      {"a continuation that skips the levels of an address",
-       {"0 @I1@ INDI", "1 RESI", "2 X", "3 ADDR a", "1 BIRT", "4 CONT b"},
-       {{Field::i1Address, "a"}},
-       {"1 RESI", "2 X", "4 CONT b"}},
-      {"a continuation under a line of level 1 that skips the address at level 2",
-       {"0 @I1@ INDI", "1 RESI", "2 ADDR Home", "1 OCCU Farmer", "3 CONT lost"},
-       {{Field::i1Address, "Home"}, {Field::i1Occupation, "Farmer"}},
-       {"1 RESI", "3 CONT lost"}},
-      {"an address continued at the level right below it",
-       {"0 @I1@ INDI", "1 RESI", "2 ADDR a", "3 CONT b"},
-       {{Field::i1Address, "a\r\nb"}},
-       {"1 RESI"}},
-      {"a source continuation that skips the source of the event before",
-       {"0 @I1@ INDI", "1 BIRT", "2 SOUR Book", "1 DEAT", "3 CONT p. 9"},
-       {{Field::i1BirthSource, "Book"}, {Field::i1DeathSource, ""}},
-       {"3 CONT p. 9"}},
-      {"a marriage source continuation that skips the source of the marriage before",
-       {"0 @F1@ FAM", "1 MARR", "2 SOUR Book", "1 MARR", "3 CONT p. 2"},
-       {{Field::f1MarriageSource, "Book"}},
-       {"3 CONT p. 2"}},
-  };
-  for (const ContextCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string text = kHead;
-    for (const std::string& line : c.lines) text += line + "\r\n";
-    const ImportOutcome outcome = importText(text + "0 TRLR\r\n", db, profile);
-    ASSERT_FALSE(outcome.failure.has_value());
-    for (const auto& [field, expected] : c.fields) {
-      EXPECT_EQ(fieldOf(db, field), expected) << "field " << static_cast<int>(field);
-    }
-    EXPECT_EQ(outcome.result.notHandled, c.notHandled);
-    EXPECT_EQ(outcome.result.linesNotHandled, static_cast<int>(c.notHandled.size()));
+void PrintTo(const ContextCase& c, std::ostream* os) { *os << c.name; }
+
+class GedcomImportContext : public GedcomImport, public testing::WithParamInterface<ContextCase> {};
+
+TEST_P(GedcomImportContext, ALineTakesNothingFromTheRecordBeforeNorFromALevelItSkips) {
+  const ContextCase& c = GetParam();
+  std::string text = kHead;
+  for (const std::string& line : c.lines) text += line + "\r\n";
+  const ImportOutcome outcome = importText(text + "0 TRLR\r\n", db, profile);
+  ASSERT_FALSE(outcome.failure.has_value());
+  for (const auto& [field, expected] : c.fields) {
+    EXPECT_EQ(fieldOf(db, field), expected) << "field " << static_cast<int>(field);
   }
+  EXPECT_EQ(outcome.result.notHandled, c.notHandled);
+  EXPECT_EQ(outcome.result.linesNotHandled, static_cast<int>(c.notHandled.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GedcomImportContext,
+    testing::Values(
+        ContextCase{
+            "event date right after the next INDI line",
+            {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "0 @I2@ INDI", "2 DATE 1900", "2 PLAC Ribe"},
+            {{Field::i1BirthDate, "1850"}, {Field::i2BirthDate, ""}},
+            {"2 DATE 1900", "2 PLAC Ribe"}},
+        ContextCase{"marriage date right after the next FAM line",
+                    {"0 @F1@ FAM", "1 MARR", "2 DATE 1875", "0 @F2@ FAM", "2 DATE 1880"},
+                    {{Field::f1MarriageDate, "1875"},
+                     {Field::f2MarriageDate, ""},
+                     {Field::f2DivorceDate, ""}},
+                    {"2 DATE 1880"}},
+        ContextCase{"a person's event date after a FAM line",
+                    {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "0 @F1@ FAM", "2 DATE 1877",
+                     "0 @I2@ INDI", "1 BIRT", "2 DATE 1901"},
+                    {{Field::i1BirthDate, "1850"},
+                     {Field::f1MarriageDate, ""},
+                     {Field::i2BirthDate, "1901"}},
+                    {"2 DATE 1877"}},
+        ContextCase{"a divorce date after an INDI line and a record of another kind",
+                    {"0 @F1@ FAM", "1 DIV", "0 @S1@ SOUR", "0 @F2@ FAM", "2 DATE 1890",
+                     "0 @I1@ INDI", "2 DATE 1891"},
+                    {{Field::f2DivorceDate, ""}, {Field::i1BirthDate, ""}},
+                    {"0 @S1@ SOUR", "2 DATE 1890", "2 DATE 1891"}},
+        ContextCase{"a continuation that skips the levels of an address",
+                    {"0 @I1@ INDI", "1 RESI", "2 X", "3 ADDR a", "1 BIRT", "4 CONT b"},
+                    {{Field::i1Address, "a"}},
+                    {"1 RESI", "2 X", "4 CONT b"}},
+        ContextCase{"a continuation under a line of level 1 that skips the address at level 2",
+                    {"0 @I1@ INDI", "1 RESI", "2 ADDR Home", "1 OCCU Farmer", "3 CONT lost"},
+                    {{Field::i1Address, "Home"}, {Field::i1Occupation, "Farmer"}},
+                    {"1 RESI", "3 CONT lost"}},
+        ContextCase{"an address continued at the level right below it",
+                    {"0 @I1@ INDI", "1 RESI", "2 ADDR a", "3 CONT b"},
+                    {{Field::i1Address, "a\r\nb"}},
+                    {"1 RESI"}},
+        ContextCase{"a source continuation that skips the source of the event before",
+                    {"0 @I1@ INDI", "1 BIRT", "2 SOUR Book", "1 DEAT", "3 CONT p. 9"},
+                    {{Field::i1BirthSource, "Book"}, {Field::i1DeathSource, ""}},
+                    {"3 CONT p. 9"}},
+        ContextCase{"a marriage source continuation that skips the source of the marriage before",
+                    {"0 @F1@ FAM", "1 MARR", "2 SOUR Book", "1 MARR", "3 CONT p. 2"},
+                    {{Field::f1MarriageSource, "Book"}},
+                    {"3 CONT p. 2"}}),
+    caseNameOf<ContextCase>);
 
 // What a person or family of the large file must come to; links as numbers in the file.
 struct LargePerson {
@@ -589,8 +630,8 @@ void PrintTo(const LargeFamily& f, std::ostream* os) {
   *os << ", " << f.marriageDate << "}";
 }
 
-// A UTF-8 file of thousands of persons and families, well over a megabyte, so it is taken
-// in parts side by side wherever there are cores for it. Families sit between the persons
+// A UTF-8 file of thousands of persons and families, well over a megabyte. Families sit
+// between the persons
 // and name persons at the other end of the file; lines this program does not take, a
 // submitter at each end and a character Windows-1252 lacks are spread through it.
 struct LargeFile {
@@ -733,127 +774,117 @@ struct LargeImportCase {
   int familiesBefore;
 };
 
-TEST_F(GedcomImport, AFileTakenInPartsArrivesWholeAndInOrder) {
+void PrintTo(const LargeImportCase& c, std::ostream* os) { *os << c.name; }
+
+class GedcomImportLargeFile : public GedcomImport,
+                              public testing::WithParamInterface<LargeImportCase> {};
+
+TEST_P(GedcomImportLargeFile, ArrivesWholeAndInOrder) {
   const LargeFile& file = largeFile();
   ASSERT_GT(file.text.size(), std::size_t{1} << 20);
-  const std::vector<LargeImportCase> cases = {{"as a new database", true, 4, 2},
-                                              {"added to the database", false, 7, 3}};
-  for (const LargeImportCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    db = Database();
-    for (int k = 1; k <= c.personsBefore; ++k) {
-      db.persons.addPerson()->setTextSlot(Person::kNameSlot, "Kept " + std::to_string(k));
-    }
-    for (int f = 1; f <= c.familiesBefore; ++f) db.families.addFamily();
-    const int personCapacity = db.persons.capacity();
-    const int familyCapacity = db.families.capacity();
-    const int personBase = c.createNew ? 0 : c.personsBefore;
-    const int familyBase = c.createNew ? 0 : c.familiesBefore;
-
-    const ImportOutcome outcome = importText(file.text, db, profile, c.createNew);
-    ASSERT_FALSE(outcome.failure.has_value());
-    const ImportResult& result = outcome.result;
-    EXPECT_EQ(result.persons, LargeFile::kPersons);
-    EXPECT_EQ(result.families, LargeFile::kFamilies);
-    EXPECT_EQ(result.personsInDatabase, personBase + LargeFile::kPersons);
-    EXPECT_EQ(result.familiesInDatabase, familyBase + LargeFile::kFamilies);
-    EXPECT_EQ(result.charset, GedcomCharset::utf8);
-    EXPECT_EQ(result.sentBy, "Late S\xF8nder");
-    EXPECT_EQ(result.unrepresentable, 1);
-    EXPECT_EQ(result.notHandled, file.notHandled);
-    EXPECT_EQ(result.linesNotHandled, static_cast<int>(file.notHandled.size()));
-
-    ASSERT_EQ(db.persons.count(), personBase + LargeFile::kPersons);
-    ASSERT_EQ(db.families.count(), familyBase + LargeFile::kFamilies);
-    for (int k = 1; k <= personBase; ++k) EXPECT_EQ(person(k).name(), "Kept " + std::to_string(k));
-    int wrong = 0;
-    for (int k = 1; k <= LargeFile::kPersons && wrong < 5; ++k) {
-      LargePerson expected = file.persons[k - 1];
-      expected.parentFamily += familyBase;
-      for (int& f : expected.marriages) f += familyBase;
-      const Person& p = person(personBase + k);
-      EXPECT_EQ(p.number(), personBase + k);
-      if (largePerson(p) != expected) {
-        ++wrong;
-        EXPECT_EQ(largePerson(p), expected) << "person " << k << " of the file";
-      }
-    }
-    for (int f = 1; f <= LargeFile::kFamilies && wrong < 5; ++f) {
-      LargeFamily expected = file.families[f - 1];
-      expected.husband += personBase;
-      expected.wife += personBase;
-      for (int& child : expected.children) child += personBase;
-      const Family& got = family(familyBase + f);
-      EXPECT_EQ(got.number(), familyBase + f);
-      if (largeFamily(got) != expected) {
-        ++wrong;
-        EXPECT_EQ(largeFamily(got), expected) << "family " << f << " of the file";
-      }
-    }
-    // The lists keep the shape of the database and grow as with one record after another.
-    EXPECT_EQ(db.persons.capacity(),
-              capacityAfterAppending<PersonList>(personBase, personCapacity, db.persons.delta(),
-                                                 LargeFile::kPersons));
-    EXPECT_EQ(db.families.capacity(),
-              capacityAfterAppending<FamilyList>(familyBase, familyCapacity, db.families.delta(),
-                                                 LargeFile::kFamilies));
+  const LargeImportCase& c = GetParam();
+  for (int k = 1; k <= c.personsBefore; ++k) {
+    db.persons.addPerson()->setTextSlot(Person::kNameSlot, "Kept " + std::to_string(k));
   }
+  for (int f = 1; f <= c.familiesBefore; ++f) db.families.addFamily();
+  const int personCapacity = db.persons.capacity();
+  const int familyCapacity = db.families.capacity();
+  const int personBase = c.createNew ? 0 : c.personsBefore;
+  const int familyBase = c.createNew ? 0 : c.familiesBefore;
+
+  const ImportOutcome outcome = importText(file.text, db, profile, c.createNew);
+  ASSERT_FALSE(outcome.failure.has_value());
+  const ImportResult& result = outcome.result;
+  EXPECT_EQ(result.persons, LargeFile::kPersons);
+  EXPECT_EQ(result.families, LargeFile::kFamilies);
+  EXPECT_EQ(result.personsInDatabase, personBase + LargeFile::kPersons);
+  EXPECT_EQ(result.familiesInDatabase, familyBase + LargeFile::kFamilies);
+  EXPECT_EQ(result.charset, GedcomCharset::utf8);
+  EXPECT_EQ(result.sentBy, "Late S\xF8nder");
+  EXPECT_EQ(result.unrepresentable, 1);
+  EXPECT_EQ(result.notHandled, file.notHandled);
+  EXPECT_EQ(result.linesNotHandled, static_cast<int>(file.notHandled.size()));
+
+  ASSERT_EQ(db.persons.count(), personBase + LargeFile::kPersons);
+  ASSERT_EQ(db.families.count(), familyBase + LargeFile::kFamilies);
+  for (int k = 1; k <= personBase; ++k) EXPECT_EQ(person(k).name(), "Kept " + std::to_string(k));
+  int wrong = 0;
+  for (int k = 1; k <= LargeFile::kPersons && wrong < 5; ++k) {
+    LargePerson expected = file.persons[k - 1];
+    expected.parentFamily += familyBase;
+    for (int& f : expected.marriages) f += familyBase;
+    const Person& p = person(personBase + k);
+    EXPECT_EQ(p.number(), personBase + k);
+    if (largePerson(p) != expected) {
+      ++wrong;
+      EXPECT_EQ(largePerson(p), expected) << "person " << k << " of the file";
+    }
+  }
+  for (int f = 1; f <= LargeFile::kFamilies && wrong < 5; ++f) {
+    LargeFamily expected = file.families[f - 1];
+    expected.husband += personBase;
+    expected.wife += personBase;
+    for (int& child : expected.children) child += personBase;
+    const Family& got = family(familyBase + f);
+    EXPECT_EQ(got.number(), familyBase + f);
+    if (largeFamily(got) != expected) {
+      ++wrong;
+      EXPECT_EQ(largeFamily(got), expected) << "family " << f << " of the file";
+    }
+  }
+  // The lists keep the shape of the database and grow as with one record after another.
+  EXPECT_EQ(db.persons.capacity(),
+            capacityAfterAppending<PersonList>(personBase, personCapacity, db.persons.delta(),
+                                               LargeFile::kPersons));
+  EXPECT_EQ(db.families.capacity(),
+            capacityAfterAppending<FamilyList>(familyBase, familyCapacity, db.families.delta(),
+                                               LargeFile::kFamilies));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GedcomImportLargeFile,
+                         testing::Values(LargeImportCase{"as a new database", true, 4, 2},
+                                         LargeImportCase{"added to the database", false, 7, 3}),
+                         caseNameOf<LargeImportCase>);
 
 struct ProgressCase {
   const char* name;
-  int persons;       // each about 80 bytes long
-  bool everyRecord;  // told after each record
+  int persons;  // each about 80 bytes long
 };
 
-// However the file is cut, the progress starts at none, never goes back and ends with all
-// records, each time on the thread that imports.
-TEST_F(GedcomImport, ProgressGoesFromNoneToAllOnTheImportingThread) {
-  const std::string filler = "1 NOTE " + std::string(60, 'n') + "\r\n";
-  const std::vector<ProgressCase> cases = {{"a few kilobytes", 50, true},
-                                           {"a hundred kilobytes", 1250, true},
-                                           {"more than a megabyte", 16000, false}};
-  for (const ProgressCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string text = kHead;
-    for (int k = 1; k <= c.persons; ++k) {
-      text += "0 @I" + std::to_string(k) + "@ INDI\r\n" + filler;
-      if (k % 4 == 0) text += "0 @F" + std::to_string(k / 4) + "@ FAM\r\n";
-    }
-    text += "0 TRLR\r\n";
-    const int total = c.persons + c.persons / 4;
-    if (c.everyRecord) {
-      ASSERT_LT(text.size(), 2u * 64 * 1024);
-    } else {
-      ASSERT_GT(text.size(), std::size_t{1} << 20);
-    }
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 
-    std::unique_ptr<std::FILE, test::FileCloser> file(std::tmpfile());
-    std::fwrite(text.data(), 1, text.size(), file.get());
-    const std::thread::id importer = std::this_thread::get_id();
-    std::vector<std::pair<int, int>> calls;
-    int elsewhere = 0;
-    const ImportOutcome outcome =
-        importGedcom(file.get(), "X.GED", db, profile, ImportOptions{}, [&](int done, int all) {
-          if (std::this_thread::get_id() != importer) ++elsewhere;
-          calls.emplace_back(done, all);
-        });
-    ASSERT_FALSE(outcome.failure.has_value());
-    ASSERT_EQ(outcome.result.persons, c.persons);
-    EXPECT_EQ(elsewhere, 0);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), std::make_pair(0, total));
-    EXPECT_EQ(calls.back(), std::make_pair(total, total));
-    for (std::size_t i = 1; i < calls.size(); ++i) {
-      EXPECT_EQ(calls[i].second, total) << i;
-      EXPECT_LE(calls[i - 1].first, calls[i].first) << i;
-    }
-    if (c.everyRecord) {
-      ASSERT_EQ(calls.size(), static_cast<std::size_t>(total) + 1);
-      for (int i = 0; i <= total; ++i) EXPECT_EQ(calls[i].first, i) << i;
-    }
+class GedcomImportProgress : public GedcomImport,
+                             public testing::WithParamInterface<ProgressCase> {};
+
+// Whatever the size of the file, the progress starts at none once the total is known, and
+// then counts each record as it begins, up to all of them.
+TEST_P(GedcomImportProgress, CountsEveryRecordFromNoneToAll) {
+  const ProgressCase& c = GetParam();
+  const std::string filler = "1 NOTE " + std::string(60, 'n') + "\r\n";
+  std::string text = kHead;
+  for (int k = 1; k <= c.persons; ++k) {
+    text += "0 @I" + std::to_string(k) + "@ INDI\r\n" + filler;
+    if (k % 4 == 0) text += "0 @F" + std::to_string(k / 4) + "@ FAM\r\n";
   }
+  text += "0 TRLR\r\n";
+  const int total = c.persons + c.persons / 4;
+
+  std::unique_ptr<std::FILE, test::FileCloser> file(std::tmpfile());
+  std::fwrite(text.data(), 1, text.size(), file.get());
+  std::vector<std::pair<int, int>> calls;
+  const ImportOutcome outcome =
+      importGedcom(file.get(), "X.GED", db, profile, ImportOptions{},
+                   [&](int done, int all) { calls.emplace_back(done, all); });
+  ASSERT_FALSE(outcome.failure.has_value());
+  ASSERT_EQ(outcome.result.persons, c.persons);
+  ASSERT_EQ(calls.size(), static_cast<std::size_t>(total) + 1);
+  for (int i = 0; i <= total; ++i) EXPECT_EQ(calls[i], std::make_pair(i, total)) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GedcomImportProgress,
+                         testing::Values(ProgressCase{"a few kilobytes", 50},
+                                         ProgressCase{"more than a megabyte", 16000}),
+                         caseNameOf<ProgressCase>);
 
 }  // namespace
 }  // namespace kinvela

@@ -45,24 +45,14 @@ GedcomFileText textOf(const std::string& bytes) {
   return text ? std::move(*text) : *GedcomFileText::read(fileOf("").get());
 }
 
-// Every line of the file of bytes, taken both ways the importer takes them: all of them
-// (forEachLine) and one at a time (lineAt).
+// Every line of the file of bytes, as the importer takes them.
 Lines readLines(const std::string& bytes) {
   const GedcomFileText text = textOf(bytes);
-  const std::string_view lines = text.lines();
-  Lines all;
-  forEachLine(lines, [&](std::string_view line, bool cut) {
-    all.push_back({std::string(line), cut});
-  });
-  Lines oneByOne;
-  const char* const end = lines.data() + lines.size();
-  for (const char* p = lines.data(); p != end;) {
-    const LineAt line = lineAt(p, end);
-    oneByOne.push_back({std::string(line.text), line.cut});
-    p = line.next;
+  Lines lines;
+  for (const FileLine& line : splitLines(text.lines())) {
+    lines.push_back({std::string(line.text), line.cut});
   }
-  EXPECT_EQ(oneByOne, all);
-  return all;
+  return lines;
 }
 
 std::vector<std::string> textsOf(const Lines& lines) {
@@ -80,19 +70,6 @@ TEST(GedcomFileText, AcceptsEveryKindOfLineEnd) {
             expected);  // mixed, no end at the end
   EXPECT_EQ(textsOf(readLines("")), std::vector<std::string>{});
   EXPECT_EQ(textsOf(readLines("\n")), std::vector<std::string>{""});
-}
-
-TEST(GedcomFileText, LineEndsAcrossThePiecesLookedAt) {
-  // Line ends are looked for 64 bytes at a time: a CR LF, a CR alone and a LF alone placed
-  // on each side of the end of such a piece are each one line end.
-  for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
-    for (std::size_t length = 60; length <= 66; ++length) {
-      const std::string first(length, 'a');
-      const Lines lines = readLines(first + lineEnd + "1 B" + lineEnd + "1 C");
-      EXPECT_EQ(textsOf(lines), (std::vector<std::string>{first, "1 B", "1 C"}))
-          << length << " bytes before " << (lineEnd == "\n" ? "LF" : "CR");
-    }
-  }
 }
 
 // A line longer than any text is cut, and the line after it comes whole, in each kind of
@@ -152,68 +129,6 @@ TEST(GedcomFileText, ReadsFromTheStartWhereverTheFileStands) {
   EXPECT_EQ(text->lines(), "0 HEAD\r\n0 TRLR\r\n");
 }
 
-// A large file, read in parts side by side through the one open file, whatever its
-// position: the same text as one read gives, and each part's scan on it.
-TEST(GedcomFileText, ReadInPartsGivesWhatOneReadGives) {
-  std::string bytes = "\xEF\xBB\xBF";
-  for (int i = 0; bytes.size() < 700 * 1024; ++i)
-    bytes += "1 NOTE line " + std::to_string(i) + "\r\n";
-  bytes += "0 TRLR";  // no line end
-  File file = fileOf(bytes);
-  std::fseek(file.get(), 12345, SEEK_SET);
-  WorkerPool pool(3);
-  const auto inParts = GedcomFileText::readInParts(
-      file.get(), pool, [](std::string_view lines, std::size_t part, std::size_t parts) {
-        return lines.substr(lines.size() * part / parts, 16);
-      });
-  ASSERT_TRUE(inParts.has_value());
-  const GedcomFileText& text = inParts->first;
-  EXPECT_EQ(text.lines(), textOf(bytes).lines());
-  EXPECT_TRUE(text.hadByteOrderMark());
-  const std::vector<std::string_view>& scanned = inParts->second;
-  ASSERT_GT(scanned.size(), 1u);
-  for (std::size_t part = 0; part < scanned.size(); ++part) {
-    EXPECT_EQ(scanned[part], text.lines().substr(text.lines().size() * part / scanned.size(), 16));
-  }
-}
-
-// A pipe cannot be read at offsets; the caller reads it in turn.
-TEST(GedcomFileText, ReadsOnlyARegularFileInParts) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(
-      popen("head -c 600000 /dev/zero | tr '\\0' 'x'", "r"), pclose);
-  ASSERT_TRUE(pipe);
-  WorkerPool pool(3);
-  const auto scan = [](std::string_view, std::size_t, std::size_t) { return 0; };
-  EXPECT_FALSE(GedcomFileText::readInParts(pipe.get(), pool, scan).has_value());
-}
-
-// Lines of the file, for finding the lines that may be of level 0.
-std::vector<std::string> zeroOrBlankLines(const std::string& bytes) {
-  const GedcomFileText text = textOf(bytes);
-  const std::string_view lines = text.lines();
-  std::vector<std::string> found;
-  const char* const end = lines.data() + lines.size();
-  for (const char* p = lines.data(); p != end;) {
-    p = findLineStartingWithZeroOrBlank(p, end);
-    if (p == end) break;
-    const LineAt line = lineAt(p, end);
-    found.emplace_back(line.text);
-    p = line.next;
-  }
-  return found;
-}
-
-TEST(FindLineStartingWithZeroOrBlank, FindsOnlyLineStarts) {
-  // Zeros and blanks inside lines, and lines placed across the 64-byte pieces looked at.
-  const std::string filler(61, 'a');
-  const std::string bytes = "0 HEAD\r\n1 DATE 10 JAN 1900\r\n2 X 0 0\r\n" + filler +
-                            "\r\n0 @I1@ INDI\n" + filler + "\r 1 BLANK\r\n\t0 TAB\n" + filler +
-                            "0\r\n\r\n0";
-  const std::vector<std::string> expected = {"0 HEAD", "0 @I1@ INDI", " 1 BLANK", "\t0 TAB", "0"};
-  EXPECT_EQ(zeroOrBlankLines(bytes), expected);
-  EXPECT_EQ(zeroOrBlankLines("1 A\n2 B\n"), std::vector<std::string>{});
-}
-
 TEST(GedcomFormatTest, NeedsALineEndWithinTheFirst101BytesAndHead) {
   EXPECT_TRUE(looksLikeGedcom("0 HEAD\r\n1 SOUR X\r\n"));
   EXPECT_TRUE(looksLikeGedcom("0 HEAD\n1 SOUR X\n"));
@@ -267,27 +182,23 @@ GedcomLine malformed(int level) {
 
 class ParseGedcomLine : public testing::TestWithParam<ParseCase> {};
 
-// The line is parsed where it lies in a buffer, followed by bytes that could mislead a
-// parser reading past its end: a line is read a word at a time.
+// The line is parsed where it lies in a buffer, followed by bytes that would mislead a
+// parser that read past its end.
 TEST_P(ParseGedcomLine, TakesTheLineApart) {
   const std::string& text = GetParam().line;
-  const std::vector<std::string> misleading = {"\r\n1 X @Y@", "  @\t@@#", std::string(16, '\0')};
-  for (const std::string& after : misleading) {
-    SCOPED_TRACE(testing::PrintToString(after));
-    const std::string buffer = text + after;
-    const GedcomLine got = parseGedcomLine(std::string_view(buffer.data(), text.size()));
-    const GedcomLine& want = GetParam().expected;
-    EXPECT_EQ(got.hasLevel, want.hasLevel);
-    EXPECT_EQ(got.malformed, want.malformed);
-    EXPECT_EQ(got.level, want.level);
-    EXPECT_EQ(got.hasXref, want.hasXref);
-    EXPECT_EQ(got.xref, want.xref);
-    EXPECT_EQ(got.tagText, want.tagText);
-    EXPECT_EQ(got.tag, want.tag);
-    EXPECT_EQ(got.hasPointer, want.hasPointer);
-    EXPECT_EQ(got.pointer, want.pointer);
-    EXPECT_EQ(got.value, want.value);
-  }
+  const std::string buffer = text + "  @\t@@#\r\n1 X @Y@";
+  const GedcomLine got = parseGedcomLine(std::string_view(buffer.data(), text.size()));
+  const GedcomLine& want = GetParam().expected;
+  EXPECT_EQ(got.hasLevel, want.hasLevel);
+  EXPECT_EQ(got.malformed, want.malformed);
+  EXPECT_EQ(got.level, want.level);
+  EXPECT_EQ(got.hasXref, want.hasXref);
+  EXPECT_EQ(got.xref, want.xref);
+  EXPECT_EQ(got.tagText, want.tagText);
+  EXPECT_EQ(got.tag, want.tag);
+  EXPECT_EQ(got.hasPointer, want.hasPointer);
+  EXPECT_EQ(got.pointer, want.pointer);
+  EXPECT_EQ(got.value, want.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,7 +265,7 @@ TEST(GedcomTags, CodesAreFixedAndCaseDoesNotMatter) {
   EXPECT_EQ(tagCode(std::string_view("FAM\0", 4)), GedcomTag::unknown);
   EXPECT_EQ(tagCode("\xC6"
                     "AM"),
-            GedcomTag::unknown);  // clearing bit 5 makes no capital of it
+            GedcomTag::unknown);  // only a-z are taken as their capitals
   for (int code = 1; code <= 38; ++code) {
     EXPECT_EQ(static_cast<int>(tagCode(tagText(static_cast<GedcomTag>(code)))), code);
   }

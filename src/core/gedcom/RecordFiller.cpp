@@ -1,0 +1,387 @@
+#include "core/gedcom/RecordFiller.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kinvela {
+
+namespace {
+
+// Person codes of setField.
+constexpr SetCode kSetNumber = 1;
+constexpr SetCode kSetSex = 2;
+constexpr SetCode kSetParentFamily = 5;
+constexpr SetCode kAddMarriage = 14;
+constexpr SetCode kSetName = 21;
+constexpr SetCode kSetOccupation = 24;
+constexpr SetCode kSetReference = 25;
+constexpr SetCode kSetAddress = 26;
+constexpr SetCode kSetNotes = 27;
+constexpr SetCode kSetUserField = 27;  // + user field 1..3
+constexpr SetCode kSetEventDate = 30;  // + event 1..4
+constexpr SetCode kSetEventQuality = 34;
+constexpr SetCode kSetEventPlace = 40;
+constexpr SetCode kAppendAddress = 50;
+constexpr SetCode kAppendNotes = 51;
+constexpr SetCode kSetEventSource = 60;
+constexpr SetCode kAppendEventSource = 64;
+
+// Family codes of setField.
+constexpr SetCode kSetHusband = 1;
+constexpr SetCode kSetWife = 2;
+constexpr SetCode kSetFamilyNumber = 4;
+constexpr SetCode kAddChild = 5;
+constexpr SetCode kSetMarriageDate = 30;
+constexpr SetCode kSetMarriagePlace = 31;
+constexpr SetCode kSetMarriageQuality = 32;
+constexpr SetCode kSetMarriageSource = 33;
+constexpr SetCode kAppendMarriageSource = 34;
+constexpr SetCode kSetDivorceDate = 35;
+
+// GEDCOM meanings of the user fields.
+constexpr std::int16_t kCauseOfDeath = 1;
+
+// The number of the record named name, 0 for a name no record of the file has.
+int lookUp(const CrossReferenceNames& names, std::string_view name, int base) {
+  const auto found = names.find(name);
+  return found == names.end() ? 0 : base + found->second;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Spaces, tabs and the end-of-file mark of old DOS programs only.
+bool isBlank(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == '\x1A'; });
+}
+
+int eventOf(GedcomTag context) {
+  switch (context) {
+    case GedcomTag::birt:
+      return Person::kBirth;
+    case GedcomTag::chr:
+      return Person::kChristening;
+    case GedcomTag::deat:
+      return Person::kDeath;
+    case GedcomTag::buri:
+      return Person::kBurial;
+    default:
+      return 0;
+  }
+}
+
+// The slashes around the surname part: "Hans Peter/Jensen/" and "Hans Peter /Jensen/" both
+// give "Hans Peter Jensen". A "/" becomes a space, except beside a space or at an end of
+// the name, where it would double the space; "_" becomes a space. Trailing spaces go, but
+// the first character always stays. Into name, whose room is kept from line to line.
+void importedName(std::string_view value, std::string& name) {
+  name.resize(value.size());  // never longer than the value
+  char* const first = name.data();
+  char* end = first;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '_') {
+      *end++ = ' ';
+    } else if (c != '/') {
+      *end++ = c;
+    } else if (end != first && end[-1] != ' ' && i + 1 < value.size() && value[i + 1] != ' ') {
+      *end++ = ' ';
+    }
+  }
+  while (end - first > 1 && end[-1] == ' ') --end;
+  name.resize(static_cast<std::size_t>(end - first));
+}
+
+std::int16_t number16(int n) { return static_cast<std::int16_t>(n); }
+
+}  // namespace
+
+RecordFiller::RecordFiller(const Profile& profile, const Tables& tables, GedcomCharset charset,
+                           PersonList& persons, FamilyList& families, ImportResult& result,
+                           const ImportProgress& progress)
+    : profile_(profile),
+      tables_(tables),
+      persons_(persons),
+      families_(families),
+      charset_(charset),
+      result_(result),
+      progress_(progress) {}
+
+void RecordFiller::take(std::string_view text, bool cut) {
+  const GedcomLine line = parseGedcomLine(text);
+  if (!line.hasLevel) {
+    // Lines without a level carry nothing; blank ones are not even worth listing.
+    if (!isBlank(text)) notHandled(text);
+    return;
+  }
+  // A malformed line has the tag unknown. A record begins with no context: its deeper
+  // lines never belong to the last event of the record before.
+  if (line.level == 0) {
+    recordKind_ = line.tag;
+    context_ = GedcomTag::none;
+  }
+  if (line.level == 1) context_ = line.tag;
+  // A cut line still opens its record, but its value is not taken half.
+  const bool handled = !line.malformed && (line.level == 0 || !cut) && interpret(line);
+  remember(line.level, line.tag, handled);
+  if (lost_ != 0) {
+    // Characters lost in converting count only when the value was taken.
+    if (handled) result_.unrepresentable += lost_;
+    lost_ = 0;
+  }
+  if (!handled) notHandled(text);
+}
+
+bool RecordFiller::interpret(const GedcomLine& line) {
+  switch (recordKind_) {
+    case GedcomTag::indi:
+      return line.level == 0 ? startPerson() : personLine(line);
+    case GedcomTag::fam:
+      return line.level == 0 ? startFamily() : familyLine(line);
+    case GedcomTag::head:
+      return headerLine(line);
+    case GedcomTag::subm:
+      return submitterLine(line);
+    case GedcomTag::trlr:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The k-th INDI record of the file is the k-th new person, whatever its name says, so two
+// records that share a name stay two persons.
+bool RecordFiller::startPerson() {
+  ++personsSeen_;
+  family_ = nullptr;
+  person_ = persons_.at(personsSeen_ - 1);
+  recordDone();
+  return person_ && person_->setField(kSetNumber, number16(tables_.personBase + personsSeen_));
+}
+
+bool RecordFiller::startFamily() {
+  ++familiesSeen_;
+  person_ = nullptr;
+  family_ = families_.at(familiesSeen_ - 1);
+  recordDone();
+  return family_ &&
+         family_->setField(kSetFamilyNumber, number16(tables_.familyBase + familiesSeen_));
+}
+
+bool RecordFiller::personLine(const GedcomLine& line) {
+  if (!person_) return false;
+  Person& person = *person_;
+  const int event = eventOf(context_);
+  // Event details belong to the event line right above them; deeper lines (the date of a
+  // source's entry, a note's continuation) are not the event's.
+  const bool eventDetail = event != 0 && line.level == 2;
+  const Parent parent = parentOf(line.level);
+  switch (line.tag) {
+    case GedcomTag::name:
+      if (line.hasPointer) return false;
+      importedName(value(line), name_);
+      return person.setField(kSetName, name_);
+    case GedcomTag::occu:
+      return setText(person, kSetOccupation, line);
+    case GedcomTag::sex: {
+      const std::string_view sex = value(line);
+      return !line.hasPointer &&
+             person.setField(kSetSex,
+                             number16(sex.empty() ? 0 : static_cast<unsigned char>(sex[0])));
+    }
+    case GedcomTag::refn:
+      return setText(person, kSetReference, line);
+    case GedcomTag::birt:
+    case GedcomTag::chr:
+    case GedcomTag::deat:
+    case GedcomTag::buri:
+      return true;
+    case GedcomTag::date:
+      return eventDetail && setText(person, kSetEventDate + event, line);
+    case GedcomTag::plac:
+      return eventDetail && setText(person, kSetEventPlace + event, line);
+    case GedcomTag::sour:
+      return eventDetail && setText(person, kSetEventSource + event, line);
+    case GedcomTag::quay: {
+      const bool underSource = event != 0 && line.level == 3 && parent.tag == GedcomTag::sour;
+      return (eventDetail || underSource) && setText(person, kSetEventQuality + event, line);
+    }
+    case GedcomTag::cont:
+      if (!parent.handled) return false;
+      if (parent.tag == GedcomTag::sour && event != 0 && line.level == 3) {
+        return setText(person, kAppendEventSource + event, line);
+      }
+      if (parent.tag == GedcomTag::addr) return setText(person, kAppendAddress, line);
+      if (parent.tag == GedcomTag::note) return setText(person, kAppendNotes, line);
+      return false;
+    case GedcomTag::addr:
+      return setText(person, kSetAddress, line);
+    case GedcomTag::note:
+      return setText(person, kSetNotes, line);
+    case GedcomTag::fams:
+      return addMarriage(person, line);
+    // A FAMC inside an event (ADOP, BIRT) names that event's family, not the parents.
+    case GedcomTag::famc:
+      return line.level == 1 && setParentFamily(person, line);
+    case GedcomTag::phon:
+      return setUserField(person, 5, line);
+    case GedcomTag::titl:
+      return setUserField(person, 6, line);
+    case GedcomTag::ssn:
+      return setUserField(person, 4, line);
+    case GedcomTag::educ:
+      return setUserField(person, 7, line);
+    case GedcomTag::nati:
+      return setUserField(person, 2, line);
+    case GedcomTag::reli:
+      return setUserField(person, 3, line);
+    case GedcomTag::caus:
+      return event == Person::kDeath && line.level == 2 &&
+             setUserField(person, kCauseOfDeath, line);
+    default:
+      return false;
+  }
+}
+
+bool RecordFiller::familyLine(const GedcomLine& line) {
+  if (!family_) return false;
+  Family& family = *family_;
+  const bool marriage = context_ == GedcomTag::marr;
+  const bool marriageDetail = marriage && line.level == 2;
+  const Parent parent = parentOf(line.level);
+  switch (line.tag) {
+    case GedcomTag::husb:
+      return setSpouse(family, kSetHusband, line);
+    case GedcomTag::wife:
+      return setSpouse(family, kSetWife, line);
+    case GedcomTag::chil:
+      return addChild(family, line);
+    case GedcomTag::marr:
+    case GedcomTag::div:
+      return true;
+    case GedcomTag::date:
+      if (line.level != 2) return false;
+      if (marriage) return setText(family, kSetMarriageDate, line);
+      return context_ == GedcomTag::div && setText(family, kSetDivorceDate, line);
+    case GedcomTag::plac:
+      return marriageDetail && setText(family, kSetMarriagePlace, line);
+    case GedcomTag::sour:
+      return marriageDetail && setText(family, kSetMarriageSource, line);
+    case GedcomTag::quay: {
+      const bool underSource = marriage && line.level == 3 && parent.tag == GedcomTag::sour;
+      return (marriageDetail || underSource) && setText(family, kSetMarriageQuality, line);
+    }
+    case GedcomTag::cont:
+      return marriage && line.level == 3 && parent.tag == GedcomTag::sour && parent.handled &&
+             setText(family, kAppendMarriageSource, line);
+    default:
+      return false;
+  }
+}
+
+bool RecordFiller::headerLine(const GedcomLine& line) {
+  switch (line.tag) {
+    case GedcomTag::date:
+    case GedcomTag::head:
+    case GedcomTag::sour:
+    case GedcomTag::vers:
+    case GedcomTag::dest:
+    case GedcomTag::file:
+      return true;
+    case GedcomTag::charset:
+      return true;  // read with the first pass
+    default:
+      return false;
+  }
+}
+
+bool RecordFiller::submitterLine(const GedcomLine& line) {
+  switch (line.tag) {
+    case GedcomTag::name:
+      result_.sentBy = value(line);
+      return true;
+    case GedcomTag::addr:
+    case GedcomTag::subm:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// level is at least 1. A line that skips a level has no parent of its own.
+RecordFiller::Parent RecordFiller::parentOf(int level) const {
+  if (level - 1 > lastLevel_) return {};
+  return parents_[std::min(level, kTrackedLevels + 1) - 1];
+}
+
+void RecordFiller::remember(int level, GedcomTag tag, bool handled) {
+  parents_[std::min(level, kTrackedLevels)] =
+      level < kTrackedLevels ? Parent{tag, handled} : Parent{};
+  lastLevel_ = level;
+}
+
+std::string_view RecordFiller::value(const GedcomLine& line) {
+  if (charset_ == GedcomCharset::ansi || isPlainAscii(line.value)) return line.value;
+  toWindows1252(charset_, line.value, converted_, &lost_);
+  return converted_;
+}
+
+// A text tag whose value is a pointer to another record (a SOUR or NOTE record) has
+// nothing this program can hold.
+bool RecordFiller::setText(Person& person, SetCode code, const GedcomLine& line) {
+  return !line.hasPointer && person.setField(code, value(line));
+}
+
+bool RecordFiller::setText(Family& family, SetCode code, const GedcomLine& line) {
+  return !line.hasPointer && family.setField(code, value(line));
+}
+
+bool RecordFiller::setUserField(Person& person, std::int16_t meaning, const GedcomLine& line) {
+  const int field = profile_.userFieldWithTag(meaning);
+  return field != 0 && setText(person, kSetUserField + field, line);
+}
+
+// A marriage that names no record of the file, a seventh one or one already listed cannot
+// be stored.
+bool RecordFiller::addMarriage(Person& person, const GedcomLine& line) {
+  if (!line.hasPointer) return false;
+  const int family = lookUp(tables_.familyIds, line.pointer, tables_.familyBase);
+  if (family == 0 || person.marriageCount() >= Person::kMaxMarriages) return false;
+  for (int i = 1; i <= person.marriageCount(); ++i) {
+    if (person.marriage(i) == family) return false;
+  }
+  return person.setField(kAddMarriage, number16(family));
+}
+
+// A person has one parent family: a later FAMC (an adoptive family, say) is listed instead
+// of silently replacing it.
+bool RecordFiller::setParentFamily(Person& person, const GedcomLine& line) {
+  if (!line.hasPointer || person.parentFamily() != 0) return false;
+  const int family = lookUp(tables_.familyIds, line.pointer, tables_.familyBase);
+  return family != 0 && person.setField(kSetParentFamily, number16(family));
+}
+
+bool RecordFiller::setSpouse(Family& family, SetCode code, const GedcomLine& line) {
+  if (!line.hasPointer) return false;
+  const int person = lookUp(tables_.personIds, line.pointer, tables_.personBase);
+  return person != 0 && family.setField(code, number16(person));
+}
+
+bool RecordFiller::addChild(Family& family, const GedcomLine& line) {
+  if (!line.hasPointer) return false;
+  const int person = lookUp(tables_.personIds, line.pointer, tables_.personBase);
+  if (person == 0 || family.childCount() >= Family::kMaxChildren) return false;
+  for (int i = 1; i <= family.childCount(); ++i) {
+    if (family.child(i) == person) return false;
+  }
+  return family.setField(kAddChild, number16(person));
+}
+
+void RecordFiller::recordDone() {
+  if (progress_) progress_(personsSeen_ + familiesSeen_, tables_.total);
+}
+
+void RecordFiller::notHandled(std::string_view text) {
+  result_.notHandled.push_back(toWindows1252(charset_, text));
+}
+
+}  // namespace kinvela

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/database/FamilyList.h"
+#include "core/database/PersonList.h"
+#include "core/gedcom/CharacterSets.h"
+#include "core/gedcom/GedcomImport.h"
+#include "core/gedcom/GedcomLines.h"
+#include "core/shell/Profile.h"
+
+namespace kinvela {
+
+// The cross-reference names of one kind of record (INDI or FAM), each with the position
+// (from 1) of its record in the file; the first record of a name keeps it. The names lie
+// in the text of the file.
+using CrossReferenceNames = std::unordered_map<std::string_view, int>;
+
+// The import's last pass: takes the lines of the file, one after another, into the new
+// persons and families and tells the result what it did not take.
+class RecordFiller {
+ public:
+  struct Tables {
+    const CrossReferenceNames& personIds;
+    const CrossReferenceNames& familyIds;
+    int personBase;  // the records the database keeps before the new ones
+    int familyBase;
+    int total;  // INDI and FAM records of the file, for the progress
+  };
+
+  // persons and families hold an empty record for each INDI and FAM record of the file.
+  // progress, when set, hears of each record as it begins.
+  RecordFiller(const Profile& profile, const Tables& tables, GedcomCharset charset,
+               PersonList& persons, FamilyList& families, ImportResult& result,
+               const ImportProgress& progress);
+
+  // One line of the file, without its line end; cut: the line was longer than that.
+  void take(std::string_view text, bool cut);
+
+ private:
+  // What the line above at each level was, so a line knows what it belongs to.
+  struct Parent {
+    GedcomTag tag = GedcomTag::none;
+    bool handled = false;
+  };
+  // Deeper lines have no parent. Two more entries: the one after the last tracked level
+  // stays empty, the last takes what deeper lines would leave, so no level needs a test.
+  static constexpr int kTrackedLevels = 64;
+
+  bool interpret(const GedcomLine& line);
+  bool startPerson();
+  bool startFamily();
+  bool personLine(const GedcomLine& line);
+  bool familyLine(const GedcomLine& line);
+  bool headerLine(const GedcomLine& line);
+  bool submitterLine(const GedcomLine& line);
+
+  Parent parentOf(int level) const;
+  void remember(int level, GedcomTag tag, bool handled);
+  std::string_view value(const GedcomLine& line);
+  bool setText(Person& person, SetCode code, const GedcomLine& line);
+  bool setText(Family& family, SetCode code, const GedcomLine& line);
+  bool setUserField(Person& person, std::int16_t meaning, const GedcomLine& line);
+  bool addMarriage(Person& person, const GedcomLine& line);
+  bool setParentFamily(Person& person, const GedcomLine& line);
+  bool setSpouse(Family& family, SetCode code, const GedcomLine& line);
+  bool addChild(Family& family, const GedcomLine& line);
+  void recordDone();
+  void notHandled(std::string_view text);
+
+  const Profile& profile_;
+  const Tables& tables_;
+  PersonList& persons_;
+  FamilyList& families_;
+  const GedcomCharset charset_;
+  ImportResult& result_;
+  const ImportProgress& progress_;
+
+  GedcomTag recordKind_ = GedcomTag::none;
+  GedcomTag context_ = GedcomTag::none;
+  std::array<Parent, kTrackedLevels + 2> parents_{};
+  int lastLevel_ = 0;  // of the line before; the parents deeper than it are gone
+  int personsSeen_ = 0;
+  int familiesSeen_ = 0;
+  Person* person_ = nullptr;
+  Family* family_ = nullptr;
+  std::string converted_;
+  std::string name_;
+  int lost_ = 0;
+};
+
+}  // namespace kinvela
