@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace kinvela {
 
@@ -18,25 +19,29 @@ constexpr std::array<std::string_view, 38> kTags = {
 
 constexpr std::size_t kLongestTag = 4;
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A tag of at most four letters as one number, its length and its letters in capitals:
+// every line of a file asks for its tag, and numbers compare at once.
+constexpr std::uint64_t tagKey(std::string_view tag) {
+  std::uint64_t key = tag.size();  // so a zero byte cannot stand for a missing letter
+  for (const char c : tag) key = key << 8 | static_cast<unsigned char>(upper(c));
+  return key;
+}
+
+constexpr std::array<std::uint64_t, kTags.size()> kTagKeys = [] {
+  std::array<std::uint64_t, kTags.size()> keys{};
+  std::transform(kTags.begin(), kTags.end(), keys.begin(), tagKey);
+  return keys;
+}();
 
 }  // namespace
 
-// The tag in capitals is looked for in the table; its length and first letter rule out
-// nearly every entry before the rest is compared.
 GedcomTag tagCode(std::string_view tag) {
   if (tag.empty() || tag.size() > kLongestTag) return GedcomTag::unknown;
-  std::array<char, kLongestTag> letters{};
-  std::transform(tag.begin(), tag.end(), letters.begin(), upper);
-  const std::string_view capitals(letters.data(), tag.size());
-  for (std::size_t i = 0; i < kTags.size(); ++i) {
-    const std::string_view known = kTags[i];
-    if (known.size() == capitals.size() && known[0] == capitals[0] &&
-        std::equal(known.begin(), known.end(), capitals.begin())) {
-      return static_cast<GedcomTag>(i + 1);
-    }
-  }
-  return GedcomTag::unknown;
+  const auto found = std::find(kTagKeys.begin(), kTagKeys.end(), tagKey(tag));
+  if (found == kTagKeys.end()) return GedcomTag::unknown;
+  return static_cast<GedcomTag>(found - kTagKeys.begin() + 1);
 }
 
 std::string_view tagText(GedcomTag tag) {
