@@ -112,9 +112,8 @@ TEST_P(DateParserCases, SplitsChecksAndRewrites) {
 INSTANTIATE_TEST_SUITE_P(AllFormats, DateParserCases, ::testing::ValuesIn(kParseCases),
                          [](const ::testing::TestParamInfo<ParseCase>& info) {
                            const int format = info.param.format;
-                           return "Format" +
-                                  (format < 0 ? "Minus" + std::to_string(-format)
-                                              : std::to_string(format)) +
+                           return "Format" + (format < 0 ? "Minus" + std::to_string(-format)
+                                                         : std::to_string(format)) +
                                   "_" + std::to_string(info.index);
                          });
 
@@ -216,7 +215,7 @@ TEST_P(DateParserConversion, WritesTheOutputFormatWhateverTheInputFormat) {
   EXPECT_EQ(r.outputText, c.output);
 }
 
-// Each pair of formats comes once.
+// Named by the two formats; no pair comes twice.
 INSTANTIATE_TEST_SUITE_P(FormatPairs, DateParserConversion, ::testing::ValuesIn(kConversionCases),
                          [](const auto& info) {
                            return "Format" + std::to_string(info.param.from) + "To" +

@@ -115,28 +115,28 @@ TEST(Profile, SetInstallationValuesRestoresEveryFieldAndKeepsTheMachine) {
 TEST(Profile, StoredFormPutsEachFieldAtItsOffset) {
   const Profile p = changedProfile();
   const auto b = p.storedForm();
-  EXPECT_EQ(b[17], 1);             // tree option 18
-  EXPECT_EQ(b[0], 0);              // tree option 1
-  EXPECT_EQ(int16At(b, 18), -33);  // tree font height
-  EXPECT_EQ(int16At(b, 20), 7);    // width
-  EXPECT_EQ(int16At(b, 22), 900);  // escapement
-  EXPECT_EQ(int16At(b, 26), 700);  // weight
-  EXPECT_EQ(b[28], 1);             // italic
-  EXPECT_EQ(b[31], 2);             // character set
-  EXPECT_EQ(b[35], 0x22);          // pitch and family
+  EXPECT_EQ(b[17], 1);                     // tree option 18
+  EXPECT_EQ(b[0], 0);                      // tree option 1
+  EXPECT_EQ(int16At(b, 18), -33);          // tree font height
+  EXPECT_EQ(int16At(b, 20), 7);            // width
+  EXPECT_EQ(int16At(b, 22), 900);          // escapement
+  EXPECT_EQ(int16At(b, 26), 700);          // weight
+  EXPECT_EQ(b[28], 1);                     // italic
+  EXPECT_EQ(b[31], 2);                     // character set
+  EXPECT_EQ(b[35], 0x22);                  // pitch and family
   EXPECT_EQ(textAt(b, 36), "Times New Roman");
-  EXPECT_EQ(int16At(b, 68), -50);  // printout font height
-  EXPECT_EQ(b[81], 0xEE);          // its character set
+  EXPECT_EQ(int16At(b, 68), -50);          // printout font height
+  EXPECT_EQ(b[81], 0xEE);                  // its character set
   EXPECT_EQ(textAt(b, 86), "Courier New Bold Extra");
-  EXPECT_EQ(int16At(b, 118), -3000);  // printout choice 0
+  EXPECT_EQ(int16At(b, 118), -3000);       // printout choice 0
   EXPECT_EQ(int16At(b, 176), 29 * 257 - 3000);
   const std::uint8_t flags[] = {0, 1, 1, 1, 1, 1, 0};
   for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(b[178 + i], flags[i]) << 178 + i;
   EXPECT_EQ(textAt(b, 196), "C:\\SL\\GEN\\S\xF8REN.GEN");
-  EXPECT_EQ(int16At(b, 237), -5);    // main window left
-  EXPECT_EQ(int16At(b, 243), -300);  // main window bottom
-  EXPECT_EQ(int16At(b, 245), -6);    // statistics window left
-  EXPECT_EQ(int16At(b, 289), 706);   // window 7 right
+  EXPECT_EQ(int16At(b, 237), -5);          // main window left
+  EXPECT_EQ(int16At(b, 243), -300);        // main window bottom
+  EXPECT_EQ(int16At(b, 245), -6);          // statistics window left
+  EXPECT_EQ(int16At(b, 289), 706);         // window 7 right
   EXPECT_EQ(textAt(b, 301), "Cause:");
   EXPECT_EQ(textAt(b, 317), "Nation:");
   EXPECT_EQ(textAt(b, 333), "Religion:");
@@ -152,7 +152,7 @@ TEST(Profile, ReservedBytesAndTextTailsAreZero) {
   const auto b = changedProfile().storedForm();
   const struct {
     std::size_t from, to;
-  } zeroRanges[] = {{116, 118},    {185, 196},      {293, 301},    {361, 369},
+  } zeroRanges[] = {{116, 118}, {185, 196}, {293, 301}, {361, 369},
                     {36 + 15, 68}, {196 + 19, 237}, {301 + 6, 317}};
   for (const auto& r : zeroRanges) {
     for (std::size_t i = r.from; i < r.to; ++i) EXPECT_EQ(b[i], 0) << "byte " << i;
@@ -199,9 +199,9 @@ TEST(Profile, UnterminatedTextsInTheFileStopAtTheirFieldsCapacity) {
 
 TEST(Profile, AnyNonZeroFlagByteIsOn) {
   auto b = Profile(kMachine).storedForm();
-  b[3] = 0x80;  // tree option 4
-  b[179] = 2;   // saveAtExit
-  b[184] = 0;   // showIdInLists
+  b[3] = 0x80;    // tree option 4
+  b[179] = 2;     // saveAtExit
+  b[184] = 0;     // showIdInLists
   Profile p(kMachine);
   p.readStoredForm(b);
   EXPECT_TRUE(p.treeOptions[3]);
