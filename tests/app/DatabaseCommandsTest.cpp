@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../core/database/FixtureFiles.h"
@@ -110,24 +111,27 @@ std::vector<DamagedFile> damagedFiles() {
   };
 }
 
-class KinvtoolDamaged : public ::testing::TestWithParam<DamagedFile> {};
+// Each damaged file under each command that reads a database.
+class KinvtoolDamaged : public ::testing::TestWithParam<std::tuple<DamagedFile, std::string>> {};
 
-TEST_P(KinvtoolDamaged, InfoAndCheckFailWithAOneLineMessage) {
+TEST_P(KinvtoolDamaged, FailsWithAOneLineMessage) {
+  const auto& [damaged, command] = GetParam();
   TempFolder folder;
-  const std::string file = folder.file(GetParam().name + ".gen");
-  writeBytes(file, GetParam().bytes);
-  for (const char* command : {"info", "check"}) {
-    SCOPED_TRACE(command);
-    const ToolRun run = runKinvtool({command, file});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("kinvtool: " + file + ": ", 0), 0u) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
-  }
+  const std::string file = folder.file(damaged.name + ".gen");
+  writeBytes(file, damaged.bytes);
+  const ToolRun run = runKinvtool({command, file});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("kinvtool: " + file + ": ", 0), 0u) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KinvtoolDamaged, ::testing::ValuesIn(damagedFiles()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, KinvtoolDamaged,
+                         ::testing::Combine(::testing::ValuesIn(damagedFiles()),
+                                            ::testing::Values("info", "check")),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
 }  // namespace kinvela::test

@@ -76,30 +76,39 @@ TEST(KinvtoolDate, TodayDefaultsToTheSystemDate) {
   EXPECT_EQ(run.out, dateBlock("yes", 0, 0, 2020, 20200000, "2020"));
 }
 
-TEST(KinvtoolDate, WrongArgumentsPrintOneUsageLineAndExitTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"date", "--what", "1955"},
-      {"date", "--format", "8", "1955"},
-      {"date", "--format", "-1", "1955"},
-      {"date", "--format", "1x", "1955"},
-      {"date", "--format"},
-      {"date"},
-      {"date", "22", "Mar 1955"},
-      {"date", "--today", "1996-3-5", "1955"},
-      {"date", "--today", "1995-02-29", "1955"},
-      {"date", "--today", "1996-13-01", "1955"},
-      {"date", "--today", "+996-03-05", "1955"},
-  };
-  for (const auto& arguments : cases) {
-    std::string shown;
-    for (const auto& a : arguments) shown += a + ' ';
-    SCOPED_TRACE(shown);
-    const ToolRun run = runKinvtool(arguments);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "usage: kinvtool date [--format 0-7] [--today YYYY-MM-DD] [--profile FILE] TEXT\n");
-  }
+struct WrongDateCall {
+  std::string name;
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const WrongDateCall& c, std::ostream* os) { *os << c.name; }
+
+const WrongDateCall kWrongDateCalls[] = {
+    {"UnknownOption", {"date", "--what", "1955"}},
+    {"FormatAboveSeven", {"date", "--format", "8", "1955"}},
+    {"NegativeFormat", {"date", "--format", "-1", "1955"}},
+    {"FormatNotANumber", {"date", "--format", "1x", "1955"}},
+    {"FormatWithoutValueOrText", {"date", "--format"}},
+    {"NoText", {"date"}},
+    {"TextInTwoArguments", {"date", "22", "Mar 1955"}},
+    {"TodayWithoutLeadingZeros", {"date", "--today", "1996-3-5", "1955"}},
+    {"TodayNotInALeapYear", {"date", "--today", "1995-02-29", "1955"}},
+    {"TodayMonthThirteen", {"date", "--today", "1996-13-01", "1955"}},
+    {"TodayYearWithASign", {"date", "--today", "+996-03-05", "1955"}},
+};
+
+class KinvtoolDateWrongCall : public ::testing::TestWithParam<WrongDateCall> {};
+
+TEST_P(KinvtoolDateWrongCall, PrintsOneUsageLineAndExitsTwo) {
+  const ToolRun run = runKinvtool(GetParam().arguments);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "usage: kinvtool date [--format 0-7] [--today YYYY-MM-DD] [--profile FILE] TEXT\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, KinvtoolDateWrongCall, ::testing::ValuesIn(kWrongDateCalls),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kinvela::test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -76,40 +77,52 @@ TEST_F(FileCommands, OpenReadsTheChosenFileAndTakesItsName) {
   EXPECT_FALSE(database.databaseChanged);
 }
 
-TEST_F(FileCommands, OpenOfAFileThatCannotBeReadKeepsTheOpenDatabase) {
+struct UnreadableFile {
+  const char* name;
+  const char* file;
+  Messages messages;
+  std::string problem;  // what the message of our own says, "" for none
+};
+
+void PrintTo(const UnreadableFile& row, std::ostream* out) { *out << row.name; }
+
+class OpenOfAFileThatCannotBeRead : public FileCommands,
+                                    public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(OpenOfAFileThatCannotBeRead, KeepsTheOpenDatabase) {
+  const UnreadableFile& row = GetParam();
   openAndEdit("FAMILY.GEN");
   test::writeBytes(folder.file("CUT.GEN"), test::fixtureBytes("TruncatedFamilyList.gen"));
-  struct Row {
-    const char* name;
-    Messages messages;
-    std::string problem;  // what the message of our own says, "" for none
-  };
-  const Row rows[] = {
-      {"MISSING.GEN", {{fileMessage::cannotOpen, true}}, ""},
-      {"CUT.GEN",
-       {},
-       "The file is damaged and has not been opened (not a readable database file: "},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    prompts.openName = folder.file(row.name);
-    prompts.messages.clear();
-    prompts.fileProblems.clear();
-    EXPECT_FALSE(openDatabase(database, prompts));
-    EXPECT_EQ(prompts.messages, row.messages);
-    if (row.problem.empty()) {
-      EXPECT_TRUE(prompts.fileProblems.empty());
-    } else {
-      ASSERT_EQ(prompts.fileProblems.size(), 1u);
-      EXPECT_EQ(prompts.fileProblems[0].first, folder.file(row.name));
-      const std::string& problem = prompts.fileProblems[0].second;
-      EXPECT_EQ(problem.substr(0, row.problem.size()), row.problem);
-      EXPECT_NE(problem.find(" at byte "), std::string::npos) << problem;  // and where
-    }
-    EXPECT_EQ(database.fileName, folder.file("FAMILY.GEN"));
-    EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
-    EXPECT_TRUE(database.databaseChanged);
+  prompts.openName = folder.file(row.file);
+  EXPECT_FALSE(openDatabase(database, prompts));
+  EXPECT_EQ(prompts.messages, row.messages);
+  if (row.problem.empty()) {
+    EXPECT_TRUE(prompts.fileProblems.empty());
+  } else {
+    ASSERT_EQ(prompts.fileProblems.size(), 1u);
+    EXPECT_EQ(prompts.fileProblems[0].first, folder.file(row.file));
+    const std::string& problem = prompts.fileProblems[0].second;
+    EXPECT_EQ(problem.substr(0, row.problem.size()), row.problem);
+    EXPECT_NE(problem.find(" at byte "), std::string::npos) << problem;  // and where
   }
+  EXPECT_EQ(database.fileName, folder.file("FAMILY.GEN"));
+  EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
+  EXPECT_TRUE(database.databaseChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenOfAFileThatCannotBeRead,
+    ::testing::Values(
+        UnreadableFile{"Missing", "MISSING.GEN", {{fileMessage::cannotOpen, true}}, ""},
+        UnreadableFile{
+            "Damaged",
+            "CUT.GEN",
+            {},
+            "The file is damaged and has not been opened (not a readable database file: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, OpenWithoutAChosenFileKeepsTheOpenDatabase) {
+  openAndEdit("FAMILY.GEN");
   prompts.openName.reset();
   EXPECT_FALSE(openDatabase(database, prompts));
   EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
@@ -287,31 +300,33 @@ void PrintTo(const StoppedCommand& row, std::ostream* out) { *out << row.name; }
 class UnansweredSaveQuestion : public FileCommands,
                                public ::testing::WithParamInterface<StoppedCommand> {};
 
-TEST_P(UnansweredSaveQuestion, StopsTheCommand) {
+// How the question went unanswered: closed, or yes with the save-as dialog cancelled.
+struct NoAnswer {
+  const char* name;
+  Prompts::SaveAnswer answer;
+  bool named;
+};
+
+void PrintTo(const NoAnswer& row, std::ostream* out) { *out << row.name; }
+
+class UnansweredSaveQuestionWays
+    : public FileCommands,
+      public ::testing::WithParamInterface<std::tuple<StoppedCommand, NoAnswer>> {};
+
+TEST_P(UnansweredSaveQuestionWays, StopsTheCommand) {
+  const auto& [stopped, c] = GetParam();
   fs::copy_file(test::fixturePath("DeletedSlots.gen"), folder.file("OTHER.GEN"));
   prompts.openName = folder.file("OTHER.GEN");
-  struct Case {
-    const char* name;
-    Prompts::SaveAnswer answer;
-    bool named;
-  };
-  const Case cases[] = {
-      {"closed", Prompts::SaveAnswer::none, true},
-      {"yes, save as cancelled", Prompts::SaveAnswer::yes, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    openAndEdit("FAMILY.GEN");
-    database.hasFileName = c.named;
-    prompts.saveAnswer = c.answer;
-    EXPECT_FALSE(runFileCommand(GetParam().command, database, profile, prompts));
-    EXPECT_TRUE(prompts.openStarts.empty());
-    EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
-    EXPECT_EQ(database.fileName, folder.file("FAMILY.GEN"));
-    EXPECT_TRUE(database.databaseChanged);
-    EXPECT_NE(nameInFile(folder.file("FAMILY.GEN")), "Edited");
-  }
-  EXPECT_EQ(prompts.saveQuestions, 2);
+  openAndEdit("FAMILY.GEN");
+  database.hasFileName = c.named;
+  prompts.saveAnswer = c.answer;
+  EXPECT_FALSE(runFileCommand(stopped.command, database, profile, prompts));
+  EXPECT_TRUE(prompts.openStarts.empty());
+  EXPECT_EQ(database.persons.personByNumber(1)->name(), "Edited");
+  EXPECT_EQ(database.fileName, folder.file("FAMILY.GEN"));
+  EXPECT_TRUE(database.databaseChanged);
+  EXPECT_NE(nameInFile(folder.file("FAMILY.GEN")), "Edited");
+  EXPECT_EQ(prompts.saveQuestions, 1);
 }
 
 TEST_P(UnansweredSaveQuestion, AFailedSaveStopsTheCommandToo) {
@@ -331,12 +346,25 @@ TEST_P(UnansweredSaveQuestion, NoGoesOnWithoutSaving) {
   EXPECT_NE(nameInFile(folder.file("FAMILY.GEN")), "Edited");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, UnansweredSaveQuestion,
-                         ::testing::Values(StoppedCommand{"New", FileCommand::newDatabase},
-                                           StoppedCommand{"Open", FileCommand::open},
-                                           StoppedCommand{"Import", FileCommand::import},
-                                           StoppedCommand{"Exit", FileCommand::exit}),
+const StoppedCommand kStoppedCommands[] = {
+    {"New", FileCommand::newDatabase},
+    {"Open", FileCommand::open},
+    {"Import", FileCommand::import},
+    {"Exit", FileCommand::exit},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, UnansweredSaveQuestion, ::testing::ValuesIn(kStoppedCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UnansweredSaveQuestionWays,
+    ::testing::Combine(::testing::ValuesIn(kStoppedCommands),
+                       ::testing::Values(NoAnswer{"Closed", Prompts::SaveAnswer::none, true},
+                                         NoAnswer{"YesSaveAsCancelled", Prompts::SaveAnswer::yes,
+                                                  false})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 TEST_F(FileCommands, AlwaysSaveAtExitSavesWithoutAskingAndOffersSaveAsWithoutAName) {
   profile.saveAtExit = true;
@@ -392,22 +420,28 @@ TEST_F(FileCommands, NoAutomaticSaveWhenTheCheckFails) {
   EXPECT_EQ(database.updatesSinceSave, 1);
 }
 
-TEST_F(FileCommands, NewSaveAndSaveAsDoNothingWhenTheCheckFails) {
+class CommandWhenTheCheckFails : public FileCommands,
+                                 public ::testing::WithParamInterface<StoppedCommand> {};
+
+TEST_P(CommandWhenTheCheckFails, DoesNothing) {
   openAndEdit("FAMILY.GEN");
   damage();
   prompts.saveAnswer = Prompts::SaveAnswer::yes;
   prompts.saveAsName = folder.file("COPY.GEN");
-  for (FileCommand command : {FileCommand::newDatabase, FileCommand::save, FileCommand::saveAs}) {
-    SCOPED_TRACE(static_cast<int>(command));
-    EXPECT_FALSE(runFileCommand(command, database, profile, prompts));
-  }
-  EXPECT_EQ(prompts.dataCorrupt.size(), 3u);
+  EXPECT_FALSE(runFileCommand(GetParam().command, database, profile, prompts));
+  EXPECT_EQ(prompts.dataCorrupt.size(), 1u);
   EXPECT_EQ(prompts.saveQuestions, 0);
   EXPECT_TRUE(prompts.saveAsStarts.empty());
   EXPECT_EQ(database.persons.count(), 3);
   EXPECT_TRUE(database.databaseChanged);
   EXPECT_EQ(folder.listing(), "FAMILY.GEN");
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandWhenTheCheckFails,
+                         ::testing::Values(StoppedCommand{"New", FileCommand::newDatabase},
+                                           StoppedCommand{"Save", FileCommand::save},
+                                           StoppedCommand{"SaveAs", FileCommand::saveAs}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, OpenWhenTheCheckFailsSkipsTheQuestionAndStillOpens) {
   openAndEdit("FAMILY.GEN");

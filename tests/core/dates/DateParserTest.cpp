@@ -186,29 +186,41 @@ struct ConversionCase {
   std::string output;
 };
 
-TEST(DateParser, WritesTheOutputFormatWhateverTheInputFormat) {
-  const ConversionCase cases[] = {
-      {1, 5, "22 Mar 1955", "03-22-1955"},
-      {1, 4, "Mar 1955", "031955"},
-      {1, 7, "abt 1955", "Abt 00001955"},
-      {2, 1, "22-03-1955", "22 Mar 1955"},
-      {5, 2, "03-22-1955", "22-03-1955"},
-      {6, 3, "03/00/1955", "03/1955"},
-      {3, 6, "05/11/1955", "11/05/1955"},
-      {1, 2, "8 Jul 1678", "08-07-1678"},
-      {4, 1, "8071678", "08 Jul 1678"},
-      {1, 0, "abt 22 mar 1955", "abt 22 mar 1955"},  // free output keeps the text
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + ": " + c.text);
-    DateRecord r;
-    r.inFormat = c.from;
-    r.outFormat = c.to;
-    r.inputText = c.text;
-    EXPECT_TRUE(parseDate(r, kToday));
-    EXPECT_EQ(r.outputText, c.output);
-  }
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+  *os << c.from << " -> " << c.to << ": \"" << c.text << "\"";
 }
+
+const ConversionCase kConversionCases[] = {
+    {1, 5, "22 Mar 1955", "03-22-1955"},
+    {1, 4, "Mar 1955", "031955"},
+    {1, 7, "abt 1955", "Abt 00001955"},
+    {2, 1, "22-03-1955", "22 Mar 1955"},
+    {5, 2, "03-22-1955", "22-03-1955"},
+    {6, 3, "03/00/1955", "03/1955"},
+    {3, 6, "05/11/1955", "11/05/1955"},
+    {1, 2, "8 Jul 1678", "08-07-1678"},
+    {4, 1, "8071678", "08 Jul 1678"},
+    {1, 0, "abt 22 mar 1955", "abt 22 mar 1955"},  // free output keeps the text
+};
+
+class DateParserConversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(DateParserConversion, WritesTheOutputFormatWhateverTheInputFormat) {
+  const ConversionCase& c = GetParam();
+  DateRecord r;
+  r.inFormat = c.from;
+  r.outFormat = c.to;
+  r.inputText = c.text;
+  EXPECT_TRUE(parseDate(r, kToday));
+  EXPECT_EQ(r.outputText, c.output);
+}
+
+// Named by the two formats; no pair comes twice.
+INSTANTIATE_TEST_SUITE_P(FormatPairs, DateParserConversion, ::testing::ValuesIn(kConversionCases),
+                         [](const auto& info) {
+                           return "Format" + std::to_string(info.param.from) + "To" +
+                                  std::to_string(info.param.to);
+                         });
 
 TEST(DateParser, ReadsAtMostTwentyCharactersEndingAtANul) {
   // Read whole, the text would end in "1955 1990" and fail; its first 20 are a date.

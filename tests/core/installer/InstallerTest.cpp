@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,24 +138,30 @@ TEST_F(InstallerTest, ADamagedFileIsReportedAndNotWrittenHalf) {
             std::string::npos);
 }
 
-TEST_F(InstallerTest, AFolderThatCannotBeMadeIsReported) {
-  const struct {
-    const char* name;
-    fs::path destination;
-  } cases[] = {
-      {"ParentMissing", temp_ / "no/such/kinvel"},
-      {"AFileIsInTheWay", temp_ / "disk/README.txt"},
-      {"Empty", fs::path()},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const InstallReport report = installFiles(source_, c.destination);
-    EXPECT_EQ(report.folder, FolderProblem::destinationMissing);
-    EXPECT_TRUE(report.installed.empty());
-    EXPECT_EQ(installProblemText(report, c.destination.string()),
-              "The folder " + c.destination.string() + " cannot be created.");
-  }
+struct UnmakeableFolder {
+  const char* name;
+  const char* underTemp;  // the destination inside the test's folder; nullptr for no path
+};
+
+void PrintTo(const UnmakeableFolder& c, std::ostream* os) { *os << c.name; }
+
+class InstallerFolderTest : public InstallerTest,
+                            public ::testing::WithParamInterface<UnmakeableFolder> {};
+
+TEST_P(InstallerFolderTest, AFolderThatCannotBeMadeIsReported) {
+  const fs::path destination = GetParam().underTemp ? temp_ / GetParam().underTemp : fs::path();
+  const InstallReport report = installFiles(source_, destination);
+  EXPECT_EQ(report.folder, FolderProblem::destinationMissing);
+  EXPECT_TRUE(report.installed.empty());
+  EXPECT_EQ(installProblemText(report, destination.string()),
+            "The folder " + destination.string() + " cannot be created.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Destinations, InstallerFolderTest,
+                         ::testing::Values(UnmakeableFolder{"ParentMissing", "no/such/kinvel"},
+                                           UnmakeableFolder{"AFileIsInTheWay", "disk/README.txt"},
+                                           UnmakeableFolder{"Empty", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheRestInstalled) {
   fs::create_directories(destination_ / "kinvel2");  // a folder where the program goes

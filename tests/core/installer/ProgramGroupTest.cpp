@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,70 +19,121 @@ using installtest::ScopedEnvironment;
 using installtest::TempFolder;
 using installtest::writeBytes;
 
-TEST(GroupCommands, ParseIntoNamesAndArguments) {
-  const struct {
-    const char* text;
-    std::vector<GroupCommand> commands;
-  } cases[] = {
-      {"[creategroup(Kinvela)]", {{"creategroup", {"Kinvela"}}}},
-      {"[additem(/home/ann/kinvel/kinvel2,\"Kinvela II\")]",
-       {{"additem", {"/home/ann/kinvel/kinvel2", "Kinvela II"}}}},
-      {" [ CreateGroup ( My Group , 1 ) ] ", {{"creategroup", {"My Group", "1"}}}},
-      {"[additem(\"/a b/(x),y\",\"T\")][showgroup()]",
-       {{"additem", {"/a b/(x),y", "T"}}, {"showgroup", {}}}},
-      {"[additem(x,,icon)]", {{"additem", {"x", "", "icon"}}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto parsed = parseGroupCommands(c.text);
-    ASSERT_TRUE(parsed.has_value());
-    ASSERT_EQ(parsed->size(), c.commands.size());
-    for (std::size_t i = 0; i < c.commands.size(); ++i) {
-      EXPECT_EQ((*parsed)[i].name, c.commands[i].name);
-      EXPECT_EQ((*parsed)[i].arguments, c.commands[i].arguments);
-    }
+struct ParseCase {
+  const char* name;
+  const char* text;
+  std::vector<GroupCommand> commands;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.text; }
+
+class GroupCommandsParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(GroupCommandsParse, IntoNamesAndArguments) {
+  const ParseCase& c = GetParam();
+  const auto parsed = parseGroupCommands(c.text);
+  ASSERT_TRUE(parsed.has_value());
+  ASSERT_EQ(parsed->size(), c.commands.size());
+  for (std::size_t i = 0; i < c.commands.size(); ++i) {
+    EXPECT_EQ((*parsed)[i].name, c.commands[i].name);
+    EXPECT_EQ((*parsed)[i].arguments, c.commands[i].arguments);
   }
 }
 
-TEST(GroupCommands, RejectTextsOfAnotherForm) {
-  for (const char* text :
-       {"", "   ", "creategroup(Kinvela)", "[creategroup(Kinvela)", "[creategroup Kinvela]",
-        "[(Kinvela)]", "[creategroup(Kin(vela)]", "[additem(\"open,\"T\")]",
-        "[creategroup(Kinvela)] trailing", "[additem(a\"b\",c)]"}) {
-    SCOPED_TRACE(text);
-    EXPECT_FALSE(parseGroupCommands(text).has_value());
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GroupCommandsParse,
+    ::testing::Values(
+        ParseCase{"CreateGroup", "[creategroup(Kinvela)]", {{"creategroup", {"Kinvela"}}}},
+        ParseCase{"AddItem",
+                  "[additem(/home/ann/kinvel/kinvel2,\"Kinvela II\")]",
+                  {{"additem", {"/home/ann/kinvel/kinvel2", "Kinvela II"}}}},
+        ParseCase{"BlanksAndCase",
+                  " [ CreateGroup ( My Group , 1 ) ] ",
+                  {{"creategroup", {"My Group", "1"}}}},
+        ParseCase{"QuotedPathThenASecondCommand",
+                  "[additem(\"/a b/(x),y\",\"T\")][showgroup()]",
+                  {{"additem", {"/a b/(x),y", "T"}}, {"showgroup", {}}}},
+        ParseCase{"EmptyArgument", "[additem(x,,icon)]", {{"additem", {"x", "", "icon"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RejectedText {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const RejectedText& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class GroupCommandsReject : public ::testing::TestWithParam<RejectedText> {};
+
+TEST_P(GroupCommandsReject, TextsOfAnotherForm) {
+  EXPECT_FALSE(parseGroupCommands(GetParam().text).has_value());
 }
 
-TEST(GroupCommands, AddItemQuotesOnlyPathsThatNeedIt) {
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GroupCommandsReject,
+    ::testing::Values(RejectedText{"Empty", ""}, RejectedText{"OnlyBlanks", "   "},
+                      RejectedText{"NoBrackets", "creategroup(Kinvela)"},
+                      RejectedText{"UnclosedBracket", "[creategroup(Kinvela)"},
+                      RejectedText{"NoParentheses", "[creategroup Kinvela]"},
+                      RejectedText{"NoName", "[(Kinvela)]"},
+                      RejectedText{"ParenthesisInAnArgument", "[creategroup(Kin(vela)]"},
+                      RejectedText{"UnclosedQuote", "[additem(\"open,\"T\")]"},
+                      RejectedText{"TrailingText", "[creategroup(Kinvela)] trailing"},
+                      RejectedText{"QuoteInsideAnArgument", "[additem(a\"b\",c)]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GroupCommands, AddItemLeavesAPlainPathUnquoted) {
   EXPECT_EQ(addItemCommand("/home/ann/kinvel/kinvel2", "Kinvela II"),
             "[additem(/home/ann/kinvel/kinvel2,\"Kinvela II\")]");
   EXPECT_EQ(createGroupCommand("Kinvela"), "[creategroup(Kinvela)]");
-  for (const char* path :
-       {"/home/ann (work)/kinvel/kinvel2", "/data/a,b/kinvel2", "/my disk/kinvel2"}) {
-    SCOPED_TRACE(path);
-    const auto parsed = parseGroupCommands(addItemCommand(path, "Kinvela II"));
-    ASSERT_TRUE(parsed.has_value());
-    EXPECT_EQ((*parsed)[0].arguments, (std::vector<std::string>{path, "Kinvela II"}));
-  }
 }
 
-TEST(DesktopExec, QuotesAndEscapesAsTheEntryFormatAsks) {
-  const struct {
-    const char* program;
-    const char* value;
-  } cases[] = {
-      {"/home/ann/kinvel/kinvel2", "\"/home/ann/kinvel/kinvel2\""},
-      {"/my disk/kinvel2", "\"/my disk/kinvel2\""},
-      {"/a$b/`x`/\"q\"", "\"/a\\\\$b/\\\\`x\\\\`/\\\\\"q\\\\\"\""},
-      {"/back\\slash", "\"/back\\\\\\\\slash\""},
-      {"/100%/kinvel2", "\"/100%%/kinvel2\""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.program);
-    EXPECT_EQ(desktopExecValue(c.program), c.value);
-  }
+struct NamedText {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const NamedText& c, std::ostream* os) { *os << c.text; }
+
+class AddItemQuotedPath : public ::testing::TestWithParam<NamedText> {};
+
+TEST_P(AddItemQuotedPath, ParsesBackToThePath) {
+  const char* path = GetParam().text;
+  const auto parsed = parseGroupCommands(addItemCommand(path, "Kinvela II"));
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ((*parsed)[0].arguments, (std::vector<std::string>{path, "Kinvela II"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, AddItemQuotedPath,
+                         ::testing::Values(NamedText{"Parentheses",
+                                                     "/home/ann (work)/kinvel/kinvel2"},
+                                           NamedText{"Comma", "/data/a,b/kinvel2"},
+                                           NamedText{"Blank", "/my disk/kinvel2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ExecCase {
+  const char* name;
+  const char* program;
+  const char* value;
+};
+
+void PrintTo(const ExecCase& c, std::ostream* os) { *os << c.program; }
+
+class DesktopExec : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(DesktopExec, QuotesAndEscapesAsTheEntryFormatAsks) {
+  EXPECT_EQ(desktopExecValue(GetParam().program), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, DesktopExec,
+    ::testing::Values(ExecCase{"Plain", "/home/ann/kinvel/kinvel2", "\"/home/ann/kinvel/kinvel2\""},
+                      ExecCase{"Blank", "/my disk/kinvel2", "\"/my disk/kinvel2\""},
+                      ExecCase{"ShellCharacters", "/a$b/`x`/\"q\"",
+                               "\"/a\\\\$b/\\\\`x\\\\`/\\\\\"q\\\\\"\""},
+                      ExecCase{"Backslash", "/back\\slash", "\"/back\\\\\\\\slash\""},
+                      ExecCase{"Percent", "/100%/kinvel2", "\"/100%%/kinvel2\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ProgramGroupTest : public ::testing::Test {
  protected:
@@ -148,22 +200,28 @@ TEST_F(ProgramGroupTest, AnItemPutsTheIconsBesideItsProgramIntoTheTheme) {
 }
 
 // Every size the menu entry looks for is shipped, drawn at that size.
-TEST(ProgramIcons, EverySizeIsASquarePngOfThatSize) {
-  for (const int size : kProgramIconSizes) {
-    SCOPED_TRACE(size);
-    const auto png = installtest::readBytes(fs::path(KINVELA_RESOURCES) / "icons" /
-                                            ("kinvel2-" + std::to_string(size) + ".png"));
-    ASSERT_GE(png.size(), 33u);
-    const std::vector<std::uint8_t> signature(png.begin(), png.begin() + 8);
-    EXPECT_EQ(signature, (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
-    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-    auto bigEndian = [&](std::size_t at) {
-      return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
-    };
-    EXPECT_EQ(bigEndian(16), size) << "width";
-    EXPECT_EQ(bigEndian(20), size) << "height";
-    EXPECT_EQ(png[25], 6) << "RGBA, for the transparent corners";
-  }
+class ProgramIcons : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramIcons, AreSquarePngsOfTheirSize) {
+  const int size = GetParam();
+  const auto png = installtest::readBytes(fs::path(KINVELA_RESOURCES) / "icons" /
+                                          ("kinvel2-" + std::to_string(size) + ".png"));
+  ASSERT_GE(png.size(), 33u);
+  const std::vector<std::uint8_t> signature(png.begin(), png.begin() + 8);
+  EXPECT_EQ(signature, (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+  EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
+  auto bigEndian = [&](std::size_t at) {
+    return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+  };
+  EXPECT_EQ(bigEndian(16), size) << "width";
+  EXPECT_EQ(bigEndian(20), size) << "height";
+  EXPECT_EQ(png[25], 6) << "RGBA, for the transparent corners";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIcons, ::testing::ValuesIn(kProgramIconSizes),
+                         [](const auto& info) { return "Size" + std::to_string(info.param); });
+
+TEST(ProgramIconFile, LiesBesideTheProgramNamedByItsSize) {
   EXPECT_EQ(programIconFile("/opt/kinvel/kinvel2", 48), fs::path("/opt/kinvel/kinvel2-48.png"));
 }
 

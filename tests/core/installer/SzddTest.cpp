@@ -147,7 +147,7 @@ TEST(Szdd, EveryShortenedFileIsAnError) {
 }
 
 // The Debian package mscompress holds independent implementations of both directions.
-class SzddAgainstMscompress : public ::testing::Test {
+class SzddAgainstMscompress : public ::testing::TestWithParam<Sample> {
  protected:
   void SetUp() override {
     if (std::system(
@@ -168,31 +168,28 @@ std::vector<Sample> peerSamples() {
   };
 }
 
-TEST_F(SzddAgainstMscompress, ItsFilesExpandHereToTheSameBytes) {
-  for (const Sample& sample : peerSamples()) {
-    SCOPED_TRACE(sample.name);
-    const auto file = folder_ / sample.name;
-    writeBytes(file, sample.bytes);
-    ASSERT_EQ(std::system(("mscompress '" + file.string() + "'").c_str()), 0);
-    const SzddExpansion expanded = expandSzdd(readBytes(file.string() + "_"));
-    ASSERT_TRUE(expanded.ok()) << static_cast<int>(expanded.error) << " at "
-                               << expanded.errorOffset;
-    EXPECT_EQ(expanded.data, sample.bytes);
-  }
+TEST_P(SzddAgainstMscompress, ItsFilesExpandHereToTheSameBytes) {
+  const Sample& sample = GetParam();
+  const auto file = folder_ / sample.name;
+  writeBytes(file, sample.bytes);
+  ASSERT_EQ(std::system(("mscompress '" + file.string() + "'").c_str()), 0);
+  const SzddExpansion expanded = expandSzdd(readBytes(file.string() + "_"));
+  ASSERT_TRUE(expanded.ok()) << static_cast<int>(expanded.error) << " at " << expanded.errorOffset;
+  EXPECT_EQ(expanded.data, sample.bytes);
 }
 
-TEST_F(SzddAgainstMscompress, OurFilesExpandThereToTheSameBytes) {
-  for (const Sample& sample : peerSamples()) {
-    SCOPED_TRACE(sample.name);
-    const auto stored = folder_ / (std::string(sample.name) + ".z");
-    const auto expanded = folder_ / (std::string(sample.name) + ".out");
-    writeBytes(stored, compressSzdd(sample.bytes));
-    const std::string command =
-        "msexpand < '" + stored.string() + "' > '" + expanded.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(readBytes(expanded), sample.bytes);
-  }
+TEST_P(SzddAgainstMscompress, OurFilesExpandThereToTheSameBytes) {
+  const Sample& sample = GetParam();
+  const auto stored = folder_ / (std::string(sample.name) + ".z");
+  const auto expanded = folder_ / (std::string(sample.name) + ".out");
+  writeBytes(stored, compressSzdd(sample.bytes));
+  const std::string command = "msexpand < '" + stored.string() + "' > '" + expanded.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(readBytes(expanded), sample.bytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SzddAgainstMscompress, ::testing::ValuesIn(peerSamples()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kinvela

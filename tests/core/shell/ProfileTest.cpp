@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,18 +83,28 @@ TEST(Profile, InstallationValues) {
   EXPECT_EQ(p.saveAfterUpdates, 0);
 }
 
-TEST(Profile, InstallationFontIsTenPointsInPrinterPixelsRoundedToNearest) {
-  const struct {
-    int logPixelsY;
-    int height;
-  } cases[] = {{300, -42}, {600, -83}, {96, -13}, {72, -10}, {18, -3}, {0, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.logPixelsY);
-    const Profile p(InstallationContext{c.logPixelsY, 640, 480});
-    EXPECT_EQ(p.treeFont.height, c.height);
-    EXPECT_EQ(p.printoutFont.height, c.height);
-  }
+struct FontHeightCase {
+  int logPixelsY;
+  int height;
+};
+
+void PrintTo(const FontHeightCase& c, std::ostream* os) { *os << c.logPixelsY << " dpi"; }
+
+class ProfileInstallationFont : public ::testing::TestWithParam<FontHeightCase> {};
+
+TEST_P(ProfileInstallationFont, IsTenPointsInPrinterPixelsRoundedToNearest) {
+  const Profile p(InstallationContext{GetParam().logPixelsY, 640, 480});
+  EXPECT_EQ(p.treeFont.height, GetParam().height);
+  EXPECT_EQ(p.printoutFont.height, GetParam().height);
 }
+
+INSTANTIATE_TEST_SUITE_P(PrinterResolutions, ProfileInstallationFont,
+                         ::testing::Values(FontHeightCase{300, -42}, FontHeightCase{600, -83},
+                                           FontHeightCase{96, -13}, FontHeightCase{72, -10},
+                                           FontHeightCase{18, -3}, FontHeightCase{0, 0}),
+                         [](const auto& info) {
+                           return "Dpi" + std::to_string(info.param.logPixelsY);
+                         });
 
 TEST(Profile, SetInstallationValuesRestoresEveryFieldAndKeepsTheMachine) {
   Profile p = changedProfile();
@@ -276,14 +287,23 @@ TEST(Profile, StorePlacementSkipsMaximizedOrMinimizedWindowsAndUnknownSlots) {
   EXPECT_EQ(p.windowRects, before);
 }
 
-TEST(UserFieldTags, TagsAndValuesFindEachOther) {
-  for (const auto& row : kUserFieldTags) {
-    SCOPED_TRACE(row.value);
-    EXPECT_EQ(userFieldTagName(row.value), row.tag);
-    if (row.value > 0) {
-      EXPECT_EQ(userFieldTagValue(row.tag), row.value);
-    }
+class UserFieldTagRows : public ::testing::TestWithParam<UserFieldTagRow> {};
+
+TEST_P(UserFieldTagRows, TagAndValueFindEachOther) {
+  const UserFieldTagRow& row = GetParam();
+  EXPECT_EQ(userFieldTagName(row.value), row.tag);
+  if (row.value > 0) {
+    EXPECT_EQ(userFieldTagValue(row.tag), row.value);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UserFieldTagRows, ::testing::ValuesIn(kUserFieldTags),
+                         [](const auto& info) {
+                           return info.param.tag.empty() ? std::string("NotUsed")
+                                                         : std::string(info.param.tag);
+                         });
+
+TEST(UserFieldTags, TagsMatchExactlyAndOtherValuesHaveNone) {
   EXPECT_EQ(userFieldTagValue("EDUC"), 7);
   EXPECT_EQ(userFieldTagValue("SSN"), 4);
   EXPECT_EQ(userFieldTagValue(""), 0);

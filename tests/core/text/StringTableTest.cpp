@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace kinvela {
 namespace {
 
@@ -13,24 +16,26 @@ TEST(StringTable, MonthNamesAndQualifiersAreNumberedAsLoaded) {
   EXPECT_EQ(text(15), "Aft");
 }
 
-TEST(StringTable, TextsKeepTheirBlanksAndPunctuation) {
-  struct Entry {
-    int number;
-    const char* text;
-  };
-  const Entry entries[] = {
-      {18 + 15, "There are no persons in the data-base"},  // message 18
-      {48, "Message"},
-      {56, "    Free format"},
-      {71, "Anc. # : "},
-      {229, "Children :  "},
-      {93, "Last saved : %02li %s %li at %02li.%02li.%02li"},
-  };
-  for (const auto& entry : entries) {
-    SCOPED_TRACE(entry.number);
-    EXPECT_EQ(text(entry.number), entry.text);
-  }
+struct Entry {
+  int number;
+  const char* text;
+};
+
+void PrintTo(const Entry& entry, std::ostream* os) { *os << "text " << entry.number; }
+
+class StringTableEntry : public ::testing::TestWithParam<Entry> {};
+
+TEST_P(StringTableEntry, KeepsItsBlanksAndPunctuation) {
+  EXPECT_EQ(text(GetParam().number), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StringTableEntry,
+    ::testing::Values(Entry{18 + 15, "There are no persons in the data-base"},  // message 18
+                      Entry{48, "Message"}, Entry{56, "    Free format"}, Entry{71, "Anc. # : "},
+                      Entry{229, "Children :  "},
+                      Entry{93, "Last saved : %02li %s %li at %02li.%02li.%02li"}),
+    [](const auto& info) { return "Text" + std::to_string(info.param.number); });
 
 TEST(StringTable, UnknownNumbersGiveEmptyText) {
   EXPECT_EQ(text(-1), "");

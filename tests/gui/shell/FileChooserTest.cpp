@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "GuiTestSupport.h"
 #include "gui/look/Edit3D.h"
@@ -72,37 +75,48 @@ TEST_F(FileChooserTest, OpenDialogStartsInTheCurrentFolder) {
 }
 
 struct TypedName {
+  const char* name;
   const char* typed;
   QString expected;  // the full path; relative ones lie in the folder
   bool closes;
 };
 
-TEST_F(FileChooserTest, OkMakesTheFullPathAndRefusesWildcards) {
-  const TypedName rows[] = {
-      {"family", "family.GEN", true},            // the mask's extension is added
-      {"family.ged", "family.ged", true},        // an extension of its own stays
-      {"sub/x", "sub/x.GEN", true},              // a relative folder is kept
-      {"/elsewhere/abs.gen", "/elsewhere/abs.gen", true},  // an absolute path stands
-      {"*.GEN", "*.GEN", false},                 // a wildcard: beep, the dialog stays
-      {"a*", "a*.GEN", false},
-  };
-  for (const TypedName& row : rows) {
-    SCOPED_TRACE(row.typed);
-    FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
-    showAndWait(dialog);
-    const int beeps = dialogs_.beeps;
-    test::typeInto(dialog, FileChooser::kNameEdit, QString::fromLatin1(row.typed));
-    test::clickControl(dialog, FileNameDialog::kOkButton);
+void PrintTo(const TypedName& row, std::ostream* os) { *os << '"' << row.typed << '"'; }
 
-    const QString expected = row.expected.startsWith(u'/') ? row.expected : folder_.file(row.expected);
-    EXPECT_EQ(dialog.result(), expected);
-    EXPECT_EQ(dialog.isVisible(), !row.closes);
-    EXPECT_EQ(dialogs_.beeps - beeps, row.closes ? 0 : 1);
-    if (row.closes) {
-      EXPECT_EQ(dialog.QDialog::result(), 1);
-    }
+class FileChooserOkTest : public FileChooserTest,
+                          public ::testing::WithParamInterface<TypedName> {};
+
+TEST_P(FileChooserOkTest, MakesTheFullPathAndRefusesWildcards) {
+  const TypedName& row = GetParam();
+  FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
+  showAndWait(dialog);
+  const int beeps = dialogs_.beeps;
+  test::typeInto(dialog, FileChooser::kNameEdit, QString::fromLatin1(row.typed));
+  test::clickControl(dialog, FileNameDialog::kOkButton);
+
+  const QString expected =
+      row.expected.startsWith(u'/') ? row.expected : folder_.file(row.expected);
+  EXPECT_EQ(dialog.result(), expected);
+  EXPECT_EQ(dialog.isVisible(), !row.closes);
+  EXPECT_EQ(dialogs_.beeps - beeps, row.closes ? 0 : 1);
+  if (row.closes) {
+    EXPECT_EQ(dialog.QDialog::result(), 1);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedNames, FileChooserOkTest,
+                         ::testing::Values(
+                             // The mask's extension is added; an extension of its own stays.
+                             TypedName{"NoExtension", "family", "family.GEN", true},
+                             TypedName{"OwnExtension", "family.ged", "family.ged", true},
+                             // A relative folder is kept, an absolute path stands.
+                             TypedName{"RelativeFolder", "sub/x", "sub/x.GEN", true},
+                             TypedName{"AbsolutePath", "/elsewhere/abs.gen", "/elsewhere/abs.gen",
+                                       true},
+                             // A wildcard: beep, the dialog stays.
+                             TypedName{"Wildcard", "*.GEN", "*.GEN", false},
+                             TypedName{"WildcardWithoutExtension", "a*", "a*.GEN", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileChooserTest, FileListFillsTheNameAndDoubleClickIsOk) {
   FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
@@ -218,38 +232,57 @@ TEST_F(FileChooserTest, EnterInTheFolderListChangesIntoTheFolder) {
   EXPECT_EQ(dialogs_.beeps, 0);
 }
 
-TEST_F(FileChooserTest, ATypedFolderPathChangesIntoTheFolder) {
-  struct Row {
-    const char* typed;
-    const char* folder;  // "" for the test's folder itself
-  };
-  const Row rows[] = {{"sub", "sub"}, {"sub/", "sub"}, {"..", ""}, {"", ""}};
-  for (bool save : {false, true}) {
-    for (const Row& row : rows) {
-      SCOPED_TRACE(std::string(save ? "save " : "open ") + row.typed);
-      QDir::setCurrent(row.typed == QStringLiteral("..") ? folder_.file(QStringLiteral("sub"))
-                                                         : folder_.path());
-      std::unique_ptr<FileNameDialog> dialog;
-      if (save)
-        dialog = std::make_unique<FileSaveDialog>(folder_.file(QStringLiteral("FAMILY.GEN")), true,
-                                                  dialogs_);
-      else
-        dialog = std::make_unique<FileOpenDialog>(QStringLiteral("*.GEN"), dialogs_);
-      showAndWait(*dialog);
-      const QString mask = nameText(*dialog);
-      test::typeInto(*dialog, FileChooser::kNameEdit, QString::fromUtf8(row.typed));
-      test::clickControl(*dialog, FileNameDialog::kOkButton);
+// The dialog that opens: the save dialog when true, else the open dialog.
+std::string dialogName(bool save) { return save ? "Save" : "Open"; }
 
-      const QString expected =
-          *row.folder ? folder_.file(QString::fromUtf8(row.folder)) : folder_.path();
-      EXPECT_TRUE(dialog->isVisible());
-      EXPECT_EQ(folderText(*dialog), expected);
-      EXPECT_EQ(QDir::currentPath(), expected);
-      EXPECT_EQ(nameText(*dialog), mask);
-      EXPECT_EQ(dialogs_.beeps, 0);
-    }
-  }
-  // The absolute path of a folder is taken too.
+struct TypedFolder {
+  const char* name;
+  const char* typed;
+  const char* folder;  // "" for the test's folder itself
+};
+
+void PrintTo(const TypedFolder& row, std::ostream* os) { *os << '"' << row.typed << '"'; }
+
+class FileChooserTypedFolderTest
+    : public FileChooserTest,
+      public ::testing::WithParamInterface<std::tuple<bool, TypedFolder>> {};
+
+TEST_P(FileChooserTypedFolderTest, ChangesIntoTheFolder) {
+  const auto& [save, row] = GetParam();
+  QDir::setCurrent(row.typed == QStringLiteral("..") ? folder_.file(QStringLiteral("sub"))
+                                                     : folder_.path());
+  std::unique_ptr<FileNameDialog> dialog;
+  if (save)
+    dialog = std::make_unique<FileSaveDialog>(folder_.file(QStringLiteral("FAMILY.GEN")), true,
+                                              dialogs_);
+  else
+    dialog = std::make_unique<FileOpenDialog>(QStringLiteral("*.GEN"), dialogs_);
+  showAndWait(*dialog);
+  const QString mask = nameText(*dialog);
+  test::typeInto(*dialog, FileChooser::kNameEdit, QString::fromUtf8(row.typed));
+  test::clickControl(*dialog, FileNameDialog::kOkButton);
+
+  const QString expected =
+      *row.folder ? folder_.file(QString::fromUtf8(row.folder)) : folder_.path();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(folderText(*dialog), expected);
+  EXPECT_EQ(QDir::currentPath(), expected);
+  EXPECT_EQ(nameText(*dialog), mask);
+  EXPECT_EQ(dialogs_.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedFolders, FileChooserTypedFolderTest,
+    ::testing::Combine(::testing::Bool(),
+                       ::testing::Values(TypedFolder{"Subfolder", "sub", "sub"},
+                                         TypedFolder{"SubfolderWithSlash", "sub/", "sub"},
+                                         TypedFolder{"Up", "..", ""},
+                                         TypedFolder{"Nothing", "", ""})),
+    [](const auto& info) {
+      return dialogName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST_F(FileChooserTest, ATypedAbsoluteFolderPathChangesIntoTheFolder) {
   FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
   showAndWait(dialog);
   test::typeInto(dialog, FileChooser::kNameEdit, folder_.file(QStringLiteral("sub")));
@@ -257,94 +290,103 @@ TEST_F(FileChooserTest, ATypedFolderPathChangesIntoTheFolder) {
   EXPECT_EQ(folderText(dialog), folder_.file(QStringLiteral("sub")));
 }
 
-TEST_F(FileChooserTest, ALongFolderPathShowsOnOneLineShortenedInTheMiddle) {
+class FileChooserLongPathTest : public FileChooserTest,
+                                public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FileChooserLongPathTest, ShowsOnOneLineShortenedInTheMiddle) {
+  const bool save = GetParam();
   const QString deep =
       folder_.path() + QStringLiteral(
                            "/the family archive of the Jensen and M\u00F8ller families"
                            "/kept since 1987 on the old machine/\u6F22\u5B57 \u0133 copies");
   ASSERT_TRUE(QDir().mkpath(deep));
   QDir::setCurrent(deep);
-  for (bool save : {false, true}) {
-    SCOPED_TRACE(save ? "save" : "open");
-    std::unique_ptr<FileNameDialog> dialog;
-    if (save)
-      dialog =
-          std::make_unique<FileSaveDialog>(deep + QStringLiteral("/FAMILY.GEN"), true, dialogs_);
-    else
-      dialog = std::make_unique<FileOpenDialog>(QStringLiteral("*.GEN"), dialogs_);
-    showAndWait(*dialog);
-    test::saveScreenshot(*dialog, save ? QStringLiteral("FILE_SAVE-long-path")
-                                       : QStringLiteral("FILE_OPEN-long-path"));
+  std::unique_ptr<FileNameDialog> dialog;
+  if (save)
+    dialog = std::make_unique<FileSaveDialog>(deep + QStringLiteral("/FAMILY.GEN"), true, dialogs_);
+  else
+    dialog = std::make_unique<FileOpenDialog>(QStringLiteral("*.GEN"), dialogs_);
+  showAndWait(*dialog);
+  test::saveScreenshot(*dialog, save ? QStringLiteral("FILE_SAVE-long-path")
+                                     : QStringLiteral("FILE_OPEN-long-path"));
 
-    const PathLabel& label = folderLabel(*dialog);
-    EXPECT_EQ(label.text(), deep);
-    const QString shown = label.shownText();
-    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
-    EXPECT_TRUE(shown.startsWith(folder_.path().left(4))) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("\u6F22\u5B57 \u0133 copies")))
-        << shown.toStdString();
-    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(shown), label.width());
-    EXPECT_LT(label.height(), 2 * QFontMetrics(label.font()).height());
-  }
+  const PathLabel& label = folderLabel(*dialog);
+  EXPECT_EQ(label.text(), deep);
+  const QString shown = label.shownText();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(folder_.path().left(4))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("\u6F22\u5B57 \u0133 copies"))) << shown.toStdString();
+  EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(shown), label.width());
+  EXPECT_LT(label.height(), 2 * QFontMetrics(label.font()).height());
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FileChooserLongPathTest, ::testing::Bool(),
+                         [](const auto& info) { return dialogName(info.param); });
+
+enum class Answer { notAsked, yes, no, escape };
+
+struct SaveOnto {
+  const char* name;
+  const char* typed;
+  Answer answer;
+  bool closes;
+};
+
+void PrintTo(const SaveOnto& row, std::ostream* os) { *os << row.name; }
+
+class FileChooserSaveOntoTest : public FileChooserTest,
+                                public ::testing::WithParamInterface<SaveOnto> {};
 
 // FAMILY.GEN is the open database's file; b.gen is another.
-TEST_F(FileChooserTest, SavingOntoAnotherExistingFileAsksFirst) {
-  enum class Answer { notAsked, yes, no, escape };
-  struct Row {
-    const char* name;
-    const char* typed;
-    Answer answer;
-    bool closes;
-  };
-  const Row rows[] = {
-      {"a new name", "new", Answer::notAsked, true},
-      {"the open file", "FAMILY.GEN", Answer::notAsked, true},
-      {"another file, no", "b.gen", Answer::no, false},
-      {"another file, escape", "b.gen", Answer::escape, false},
-      {"another file, yes", "b.gen", Answer::yes, true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    FileSaveDialog dialog(folder_.file(QStringLiteral("FAMILY.GEN")), true, dialogs_);
-    showAndWait(dialog);
-    test::typeInto(dialog, FileChooser::kNameEdit, QString::fromLatin1(row.typed));
-    bool asked = false;
-    if (row.answer == Answer::notAsked) {
-      // A question that should not come is answered, so the test goes on to fail.
-      QTimer::singleShot(1000, &dialog, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-          ADD_FAILURE() << "asked " << modal->objectName().toStdString();
-          modal->close();
-        }
-      });
-    } else {
-      test::whenDialogOpens(QStringLiteral("REPLACEQUESTION"), [&](QWidget& question) {
-        asked = true;
-        if (row.answer == Answer::no)
-          test::saveScreenshot(question, QStringLiteral("REPLACEQUESTION"));
-        EXPECT_EQ(question.windowTitle(), QStringLiteral("File already exists !"));
-        EXPECT_EQ(
-            qobject_cast<PathLabel*>(findControl(question, ReplaceQuestionDialog::kPath))->text(),
-            folder_.file(QStringLiteral("b.gen")));
-        EXPECT_TRUE(findControl(question, ReplaceQuestionDialog::kNo)->hasFocus());
-        if (row.answer == Answer::escape)
-          QTest::keyClick(&question, Qt::Key_Escape);
-        else
-          test::clickControl(question, row.answer == Answer::yes ? ReplaceQuestionDialog::kYes
-                                                                 : ReplaceQuestionDialog::kNo);
-      });
-    }
-    test::clickControl(dialog, FileNameDialog::kOkButton);
-
-    EXPECT_EQ(asked, row.answer != Answer::notAsked);
-    EXPECT_EQ(dialog.isVisible(), !row.closes);
-    if (row.closes) {
-      EXPECT_EQ(dialog.QDialog::result(), 1);
-    }
-    EXPECT_EQ(dialogs_.beeps, 0);
+TEST_P(FileChooserSaveOntoTest, AnotherExistingFileAsksFirst) {
+  const SaveOnto& row = GetParam();
+  FileSaveDialog dialog(folder_.file(QStringLiteral("FAMILY.GEN")), true, dialogs_);
+  showAndWait(dialog);
+  test::typeInto(dialog, FileChooser::kNameEdit, QString::fromLatin1(row.typed));
+  bool asked = false;
+  if (row.answer == Answer::notAsked) {
+    // A question that should not come is answered, so the test goes on to fail.
+    QTimer::singleShot(1000, &dialog, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "asked " << modal->objectName().toStdString();
+        modal->close();
+      }
+    });
+  } else {
+    test::whenDialogOpens(QStringLiteral("REPLACEQUESTION"), [&](QWidget& question) {
+      asked = true;
+      if (row.answer == Answer::no)
+        test::saveScreenshot(question, QStringLiteral("REPLACEQUESTION"));
+      EXPECT_EQ(question.windowTitle(), QStringLiteral("File already exists !"));
+      EXPECT_EQ(
+          qobject_cast<PathLabel*>(findControl(question, ReplaceQuestionDialog::kPath))->text(),
+          folder_.file(QStringLiteral("b.gen")));
+      EXPECT_TRUE(findControl(question, ReplaceQuestionDialog::kNo)->hasFocus());
+      if (row.answer == Answer::escape)
+        QTest::keyClick(&question, Qt::Key_Escape);
+      else
+        test::clickControl(question, row.answer == Answer::yes ? ReplaceQuestionDialog::kYes
+                                                               : ReplaceQuestionDialog::kNo);
+    });
   }
+  test::clickControl(dialog, FileNameDialog::kOkButton);
+
+  EXPECT_EQ(asked, row.answer != Answer::notAsked);
+  EXPECT_EQ(dialog.isVisible(), !row.closes);
+  if (row.closes) {
+    EXPECT_EQ(dialog.QDialog::result(), 1);
+  }
+  EXPECT_EQ(dialogs_.beeps, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileChooserSaveOntoTest,
+    ::testing::Values(SaveOnto{"ANewName", "new", Answer::notAsked, true},
+                      SaveOnto{"TheOpenFile", "FAMILY.GEN", Answer::notAsked, true},
+                      SaveOnto{"AnotherFileNo", "b.gen", Answer::no, false},
+                      SaveOnto{"AnotherFileEscape", "b.gen", Answer::escape, false},
+                      SaveOnto{"AnotherFileYes", "b.gen", Answer::yes, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kinvela

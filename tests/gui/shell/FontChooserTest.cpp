@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <cstdlib>
+#include <string>
 
 #include "GuiTestSupport.h"
 #include "gui/platform/Printer.h"
@@ -18,17 +19,21 @@ class FontChooserTest : public testing::Test {
   test::ScriptedDialogs dialogs;
 };
 
-TEST_F(FontChooserTest, CancelledGivesBackTheFontWithinOneUnit) {
-  for (const int height : {-42, -41, -50, -33, -100, -13}) {
-    SCOPED_TRACE(height);
-    LogFont font = makeFont("Arial", height, 400);
-    const LogFont before = font;
-    chooseFont(nullptr, font, printer, dialogs);
-    EXPECT_LE(std::abs(font.height - height), 1);
-    font.height = before.height;
-    EXPECT_EQ(font, before);
-  }
+class FontChooserCancelTest : public FontChooserTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FontChooserCancelTest, GivesBackTheFontWithinOneUnit) {
+  const int height = GetParam();
+  LogFont font = makeFont("Arial", height, 400);
+  const LogFont before = font;
+  chooseFont(nullptr, font, printer, dialogs);
+  EXPECT_LE(std::abs(font.height - height), 1);
+  font.height = before.height;
+  EXPECT_EQ(font, before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, FontChooserCancelTest,
+                         testing::Values(-42, -41, -50, -33, -100, -13),
+                         [](const auto& info) { return "Minus" + std::to_string(-info.param); });
 
 TEST_F(FontChooserTest, TheChooserSeesScreenSizesAndItsChoiceComesBackInPrinterUnits) {
   LogFont font = makeFont("Arial", -42, 400);  // 10 points at 300 dpi

@@ -9,6 +9,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 #include "GuiTestSupport.h"
 #include "core/database/FileCommands.h"
 #include "core/database/ProfileFile.h"
@@ -88,38 +92,52 @@ class GeneralSetupWindowTest : public testing::Test {
   QMessageBox::Icon resetIcon = QMessageBox::Information;
 };
 
-TEST_F(GeneralSetupWindowTest, OpensOnOpenSaveWithTheTabsOfTheSixPages) {
+TEST_F(GeneralSetupWindowTest, OpensWithItsCaptionAtItsPlaceWithItsButtons) {
   EXPECT_EQ(window->objectName(), QStringLiteral("filecardwindow"));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("General setup"));
   EXPECT_EQ(window->pos(), QPoint(160, 90));
-
-  struct Page {
-    int row, column;
-    const char* resource;
-    const char* caption;
-  };
-  const Page pages[] = {
-      {1, 1, "PROFSUBIMEX", "Im/Export"},   {1, 2, "PROFSUBPDATA", "User fields"},
-      {1, 3, "PROFSUBSORT", "List sorting"}, {2, 1, "PROFSUBFILES", "Open/save"},
-      {2, 2, "PROFSUBDATE", "Date format"}, {2, 3, "PROFSUBWOPEN", "Windows"},
-  };
-  for (const Page& p : pages) {
-    SCOPED_TRACE(p.caption);
-    const int index = 3 * (p.row - 1) + p.column;
-    SetupPage* page = window->page(index);
-    EXPECT_EQ(page->objectName(), QString::fromLatin1(p.resource));
-    EXPECT_EQ(window->tab(p.row, p.column)->text(), QString::fromLatin1(p.caption));
-    EXPECT_EQ(page->isVisible(), index == 4);
-    EXPECT_EQ(window->tab(p.row, p.column)->isMarked(), index == 4);
-    // Centred inside the page area, and inside it whole.
-    EXPECT_TRUE(GeneralSetupWindow::kPageArea.contains(page->geometry())) << page->width() << "x" << page->height();
-    EXPECT_LE(std::abs(page->geometry().center().x() - GeneralSetupWindow::kPageArea.center().x()), 1);
-    EXPECT_LE(std::abs(page->geometry().center().y() - GeneralSetupWindow::kPageArea.center().y()), 1);
-  }
   EXPECT_EQ(findControl(*window, GeneralSetupWindow::kExit)->geometry(), QRect(85, 270, 50, 30));
   EXPECT_EQ(findControl(*window, GeneralSetupWindow::kReset)->geometry(), QRect(155, 270, 50, 30));
   EXPECT_EQ(findControl(*window, GeneralSetupWindow::kHelp)->geometry(), QRect(225, 270, 50, 30));
 }
+
+struct Page {
+  const char* name;
+  int row, column;
+  const char* resource;
+  const char* caption;
+};
+
+void PrintTo(const Page& p, std::ostream* os) { *os << p.caption; }
+
+class GeneralSetupPageTest : public GeneralSetupWindowTest,
+                             public testing::WithParamInterface<Page> {};
+
+TEST_P(GeneralSetupPageTest, HasItsTabAndTheWindowOpensOnOpenSave) {
+  const Page& p = GetParam();
+  const int index = 3 * (p.row - 1) + p.column;
+  SetupPage* page = window->page(index);
+  EXPECT_EQ(page->objectName(), QString::fromLatin1(p.resource));
+  EXPECT_EQ(window->tab(p.row, p.column)->text(), QString::fromLatin1(p.caption));
+  EXPECT_EQ(page->isVisible(), index == 4);
+  EXPECT_EQ(window->tab(p.row, p.column)->isMarked(), index == 4);
+  // Centred inside the page area, and inside it whole.
+  EXPECT_TRUE(GeneralSetupWindow::kPageArea.contains(page->geometry()))
+      << page->width() << "x" << page->height();
+  EXPECT_LE(std::abs(page->geometry().center().x() - GeneralSetupWindow::kPageArea.center().x()),
+            1);
+  EXPECT_LE(std::abs(page->geometry().center().y() - GeneralSetupWindow::kPageArea.center().y()),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixPages, GeneralSetupPageTest,
+                         testing::Values(Page{"ImExport", 1, 1, "PROFSUBIMEX", "Im/Export"},
+                                         Page{"UserFields", 1, 2, "PROFSUBPDATA", "User fields"},
+                                         Page{"ListSorting", 1, 3, "PROFSUBSORT", "List sorting"},
+                                         Page{"OpenSave", 2, 1, "PROFSUBFILES", "Open/save"},
+                                         Page{"DateFormat", 2, 2, "PROFSUBDATE", "Date format"},
+                                         Page{"Windows", 2, 3, "PROFSUBWOPEN", "Windows"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The chosen row of tabs sits next to the page, the other one behind it, 10 further right.
 TEST_F(GeneralSetupWindowTest, TabsChangePlacesAndShowTheirPage) {
@@ -376,35 +394,57 @@ TEST_F(GeneralSetupWindowTest, HelpShowsTopic19) {
 }
 
 struct AutoOpenCase {
-  const char* typed;
-  const char* written;
+  const char* name;
+  std::string typed;
+  std::string written;
 };
 
-TEST(GeneralSetupAutoOpenName, GenIsAppendedUnlessTheNameEndsInIt) {
-  const std::string forty(40, 'n');
-  const AutoOpenCase cases[] = {
-      {"", ".gen"},           {"family", "family.gen"},   {"FAMILY.GEN", "FAMILY.GEN"},
-      {"x.Gen", "x.Gen"},     {".gen", ".gen.gen"},       {"a.txt", "a.txt.gen"},
-      {"c:\\db\\fam", "c:\\db\\fam.gen"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    EXPECT_EQ(autoOpenFileName(c.typed), c.written);
-  }
-  // A name of the full 40 characters keeps its ".gen" within the profile's field.
-  EXPECT_EQ(autoOpenFileName(forty), forty.substr(0, 36) + ".gen");
+void PrintTo(const AutoOpenCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class GeneralSetupAutoOpenName : public testing::TestWithParam<AutoOpenCase> {};
+
+TEST_P(GeneralSetupAutoOpenName, GenIsAppendedUnlessTheNameEndsInIt) {
+  EXPECT_EQ(autoOpenFileName(GetParam().typed), GetParam().written);
 }
 
-TEST(GeneralSetupSaveAfter, OnlyUnsignedNumbersAreTaken) {
-  const std::pair<const char*, std::optional<std::int16_t>> cases[] = {
-      {"12", 12}, {"0", 0}, {" 5 ", 5}, {"999", 999},
-      {"abc", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt}, {"1a", std::nullopt}, {"+3", std::nullopt},
-  };
-  for (const auto& [text, value] : cases) {
-    SCOPED_TRACE(text);
-    EXPECT_EQ(unsignedNumber(text), value);
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Names, GeneralSetupAutoOpenName,
+    testing::Values(AutoOpenCase{"Empty", "", ".gen"}, AutoOpenCase{"Bare", "family", "family.gen"},
+                    AutoOpenCase{"EndsInGen", "FAMILY.GEN", "FAMILY.GEN"},
+                    AutoOpenCase{"EndsInGenMixedCase", "x.Gen", "x.Gen"},
+                    AutoOpenCase{"OnlyTheExtension", ".gen", ".gen.gen"},
+                    AutoOpenCase{"OtherExtension", "a.txt", "a.txt.gen"},
+                    AutoOpenCase{"WithFolders", "c:\\db\\fam", "c:\\db\\fam.gen"},
+                    // A name of the full 40 characters keeps its ".gen" within the profile's field.
+                    AutoOpenCase{"FortyCharacters", std::string(40, 'n'),
+                                 std::string(36, 'n') + ".gen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SaveAfterCase {
+  const char* name;
+  const char* text;
+  std::optional<std::int16_t> value;
+};
+
+void PrintTo(const SaveAfterCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class GeneralSetupSaveAfter : public testing::TestWithParam<SaveAfterCase> {};
+
+TEST_P(GeneralSetupSaveAfter, OnlyUnsignedNumbersAreTaken) {
+  EXPECT_EQ(unsignedNumber(GetParam().text), GetParam().value);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, GeneralSetupSaveAfter,
+                         testing::Values(SaveAfterCase{"Twelve", "12", 12},
+                                         SaveAfterCase{"Zero", "0", 0},
+                                         SaveAfterCase{"Blanks", " 5 ", 5},
+                                         SaveAfterCase{"ThreeDigits", "999", 999},
+                                         SaveAfterCase{"Letters", "abc", std::nullopt},
+                                         SaveAfterCase{"Empty", "", std::nullopt},
+                                         SaveAfterCase{"Negative", "-1", std::nullopt},
+                                         SaveAfterCase{"TrailingLetter", "1a", std::nullopt},
+                                         SaveAfterCase{"PlusSign", "+3", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kinvela

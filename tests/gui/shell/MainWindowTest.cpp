@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "GuiTestSupport.h"
 #include "core/database/DatabaseFile.h"
@@ -171,25 +173,51 @@ TEST_F(MainWindowTest, StartsWithTheMenuTheButtonsAndTheLogo) {
   ASSERT_NE(right, nullptr);
   ASSERT_EQ(right->actions().size(), 1);
   EXPECT_EQ(right->actions().front()->text(), QStringLiteral("&Help"));
-
-  for (const MenuRow& row : kMenu) {
-    SCOPED_TRACE(row.id);
-    QAction* action = window.menuAction(row.id);
-    ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->text(), QString::fromLatin1(row.text));
-    EXPECT_EQ(popupOf(*action), QString::fromLatin1(row.popup));
-    EXPECT_EQ(action->isEnabled(), row.enabled);
-  }
-
-  const int commandOfButton[] = {1102, 1103, 1401, 1404, 1402, 1501, 1504, 1901};
-  for (int i = 1; i <= 8; ++i) {
-    SCOPED_TRACE(100 + i);
-    QWidget* button = findControl(*window.client(), 100 + i);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->geometry(), QRect((i - 1) * 60, 0, 60, 28));
-    EXPECT_EQ(button->isEnabled(), window.menuAction(commandOfButton[i - 1])->isEnabled());
-  }
 }
+
+void PrintTo(const MenuRow& row, std::ostream* out) { *out << row.id << ' ' << row.text; }
+
+class MainWindowMenuTest : public MainWindowTest, public ::testing::WithParamInterface<MenuRow> {};
+
+TEST_P(MainWindowMenuTest, ItemHasItsTextPopupAndState) {
+  const MenuRow& row = GetParam();
+  QAction* action = start().menuAction(row.id);
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), QString::fromLatin1(row.text));
+  EXPECT_EQ(popupOf(*action), QString::fromLatin1(row.popup));
+  EXPECT_EQ(action->isEnabled(), row.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, MainWindowMenuTest, ::testing::ValuesIn(kMenu),
+                         [](const auto& info) {
+                           return "Command" + std::to_string(info.param.id);
+                         });
+
+struct ButtonRow {
+  int id;
+  int command;  // the menu command the button gives
+};
+
+void PrintTo(const ButtonRow& row, std::ostream* out) { *out << "button " << row.id; }
+
+class MainWindowButtonTest : public MainWindowTest,
+                             public ::testing::WithParamInterface<ButtonRow> {};
+
+TEST_P(MainWindowButtonTest, SitsInTheRowEnabledAsItsCommand) {
+  const ButtonRow& row = GetParam();
+  MainWindow& window = start();
+  QWidget* button = findControl(*window.client(), row.id);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->geometry(), QRect((row.id - 101) * 60, 0, 60, 28));
+  EXPECT_EQ(button->isEnabled(), window.menuAction(row.command)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowButtonTest,
+                         ::testing::Values(ButtonRow{101, 1102}, ButtonRow{102, 1103},
+                                           ButtonRow{103, 1401}, ButtonRow{104, 1404},
+                                           ButtonRow{105, 1402}, ButtonRow{106, 1501},
+                                           ButtonRow{107, 1504}, ButtonRow{108, 1901}),
+                         [](const auto& info) { return "Button" + std::to_string(info.param.id); });
 
 TEST(MainWindowLogo, SitsCentredBelowTheButtonRow) {
   struct Row {
@@ -211,34 +239,40 @@ TEST_F(MainWindowTest, TakesItsPlacementFromTheProfile) {
   EXPECT_EQ(start().geometry(), QRect(100, 120, 600, 400));
 }
 
-TEST_F(MainWindowTest, ExitFromTheKeyboardSavesTheProfileWithThePlacement) {
-  struct Row {
-    const char* name;
-    bool maximized;
-    WindowRect stored;
-  };
-  const Row rows[] = {
-      {"normal", false, {30, 40, 670, 520}},
-      {"maximized", true, {100, 120, 700, 520}},  // the placement from before stays
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Profile profile;
-    profile.windowRects[kMainWindowRect - 1] = {100, 120, 700, 520};
-    writeProfile(profile);
-    MainWindow& window = start();
-    window.setGeometry(30, 40, 640, 480);
-    if (row.maximized) window.showMaximized();
-    QTest::qWait(20);
+struct ExitPlacement {
+  const char* name;
+  bool maximized;
+  WindowRect stored;
+};
 
-    fileMenu(Qt::Key_E);
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(QFileInfo(folder_.file(QStringLiteral("knv2prof.dat"))).size(), 371);
-    const LoadedProfile saved = loadProfile(app_.profileFile, {});
-    EXPECT_EQ(saved.status, LoadedProfile::Status::read);
-    EXPECT_EQ(saved.profile.windowRects[kMainWindowRect - 1], row.stored);
-  }
+void PrintTo(const ExitPlacement& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowExitTest : public MainWindowTest,
+                           public ::testing::WithParamInterface<ExitPlacement> {};
+
+TEST_P(MainWindowExitTest, FromTheKeyboardSavesTheProfileWithThePlacement) {
+  const ExitPlacement& row = GetParam();
+  Profile profile;
+  profile.windowRects[kMainWindowRect - 1] = {100, 120, 700, 520};
+  writeProfile(profile);
+  MainWindow& window = start();
+  window.setGeometry(30, 40, 640, 480);
+  if (row.maximized) window.showMaximized();
+  QTest::qWait(20);
+
+  fileMenu(Qt::Key_E);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(QFileInfo(folder_.file(QStringLiteral("knv2prof.dat"))).size(), 371);
+  const LoadedProfile saved = loadProfile(app_.profileFile, {});
+  EXPECT_EQ(saved.status, LoadedProfile::Status::read);
+  EXPECT_EQ(saved.profile.windowRects[kMainWindowRect - 1], row.stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(Placements, MainWindowExitTest,
+                         ::testing::Values(ExitPlacement{"Normal", false, {30, 40, 670, 520}},
+                                           // the placement from before stays
+                                           ExitPlacement{"Maximized", true, {100, 120, 700, 520}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, SaveAsWritesTheEmptyDatabaseAndUpperCasesTheCaption) {
   start();
@@ -297,87 +331,111 @@ TEST_F(MainWindowTest, SaveButtonKeepsTheOldFileAsBak) {
   EXPECT_FALSE(window.database().databaseChanged);
 }
 
-TEST_F(MainWindowTest, NewWithUnsavedChangesAsksFirst) {
-  struct Row {
-    const char* name;
-    bool named;  // the database has a file name
-    int answer;
-    const char* savedAs;  // the file the changes reach, "" for none
-    int personsThere;
-  };
-  const Row rows[] = {
-      {"yes", true, SaveQuestionDialog::kYes, "small.gen", 4},
-      {"no", true, SaveQuestionDialog::kNo, "small.gen", 3},
-      {"yes without a name", false, SaveQuestionDialog::kYes, "kept.GEN", 1},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    QFile::remove(folder_.file(QStringLiteral("small.gen")));
-    copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
-    start();
-    if (row.named) openFile(QStringLiteral("small.gen"));
-    changeDatabase();
+struct NewAnswer {
+  const char* name;
+  bool named;  // the database has a file name
+  int answer;
+  const char* savedAs;  // the file the changes reach, "" for none
+  int personsThere;
+};
 
-    bool asked = false;
-    test::whenDialogOpens(QStringLiteral("SAVEQUESTION"), [&](QWidget& dialog) {
-      asked = true;
-      test::saveScreenshot(dialog, QStringLiteral("SAVEQUESTION"));
-      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Data has been changed !"));
-      EXPECT_EQ(staticText(dialog, -1), QStringLiteral("Do you wish to save the changes ?"));
-      if (!row.named) {
-        test::whenDialogOpens(QStringLiteral("FILE_SAVE"), [](QWidget& save) {
-          test::typeInto(save, FileChooser::kNameEdit, QStringLiteral("kept"));
-          test::clickControl(save, FileNameDialog::kOkButton);
-        });
-      }
-      test::clickControl(dialog, row.answer);
-    });
-    fileMenu(Qt::Key_N);
+void PrintTo(const NewAnswer& row, std::ostream* out) { *out << row.name; }
 
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(window_->database().persons.count(), 0);
-    EXPECT_EQ(window_->windowTitle(), QStringLiteral("NONAME.GEN"));
-    EXPECT_EQ(personsIn(folder_.file(QString::fromLatin1(row.savedAs))), row.personsThere);
-  }
-}
+class MainWindowNewTest : public MainWindowTest, public ::testing::WithParamInterface<NewAnswer> {};
 
-TEST_F(MainWindowTest, AutomaticOpenAtStartUp) {
-  struct Row {
-    const char* file;
-    QString caption;
-    int persons;
-    QStringList messages;
-  };
+TEST_P(MainWindowNewTest, WithUnsavedChangesAsksFirst) {
+  const NewAnswer& row = GetParam();
   copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
-  const Row rows[] = {
-      {"small.gen", QStringLiteral("SMALL.GEN"), 3, {}},
-      {"missing.gen", QStringLiteral("NONAME.GEN"), 0, {"The auto-open file does not exist"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.file);
-    Profile profile;
-    profile.autoOpen = true;
-    profile.autoOpenFile = row.file;
-    writeProfile(profile);
-    dialogs_.messages.clear();
-    dialogs_.beeps = 0;
+  start();
+  if (row.named) openFile(QStringLiteral("small.gen"));
+  changeDatabase();
 
-    MainWindow& window = start();
-    EXPECT_EQ(window.windowTitle(), row.caption);
-    EXPECT_EQ(window.database().persons.count(), row.persons);
-    EXPECT_EQ(window.database().hasFileName, row.messages.isEmpty());
-    QStringList shown;
-    for (const auto& m : dialogs_.messages) {
-      shown << m.text;
-      EXPECT_EQ(m.caption, QStringLiteral("Message"));
-      EXPECT_EQ(m.owner, &window);
+  bool asked = false;
+  test::whenDialogOpens(QStringLiteral("SAVEQUESTION"), [&](QWidget& dialog) {
+    asked = true;
+    test::saveScreenshot(dialog, QStringLiteral("SAVEQUESTION"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Data has been changed !"));
+    EXPECT_EQ(staticText(dialog, -1), QStringLiteral("Do you wish to save the changes ?"));
+    if (!row.named) {
+      test::whenDialogOpens(QStringLiteral("FILE_SAVE"), [](QWidget& save) {
+        test::typeInto(save, FileChooser::kNameEdit, QStringLiteral("kept"));
+        test::clickControl(save, FileNameDialog::kOkButton);
+      });
     }
-    EXPECT_EQ(shown, row.messages);
-    EXPECT_EQ(dialogs_.beeps, row.messages.size());
-  }
+    test::clickControl(dialog, row.answer);
+  });
+  fileMenu(Qt::Key_N);
+
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(window_->database().persons.count(), 0);
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("NONAME.GEN"));
+  EXPECT_EQ(personsIn(folder_.file(QString::fromLatin1(row.savedAs))), row.personsThere);
 }
 
-TEST_F(MainWindowTest, DatabaseInformationShowsTheFileAndTheCounts) {
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MainWindowNewTest,
+    ::testing::Values(NewAnswer{"Yes", true, SaveQuestionDialog::kYes, "small.gen", 4},
+                      NewAnswer{"No", true, SaveQuestionDialog::kNo, "small.gen", 3},
+                      NewAnswer{"YesWithoutAName", false, SaveQuestionDialog::kYes, "kept.GEN", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AutoOpenRow {
+  const char* name;
+  const char* file;
+  const char* caption;
+  int persons;
+  QStringList messages;
+};
+
+void PrintTo(const AutoOpenRow& row, std::ostream* out) { *out << row.file; }
+
+class MainWindowAutoOpenTest : public MainWindowTest,
+                               public ::testing::WithParamInterface<AutoOpenRow> {};
+
+TEST_P(MainWindowAutoOpenTest, AtStartUp) {
+  const AutoOpenRow& row = GetParam();
+  copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
+  Profile profile;
+  profile.autoOpen = true;
+  profile.autoOpenFile = row.file;
+  writeProfile(profile);
+
+  MainWindow& window = start();
+  EXPECT_EQ(window.windowTitle(), QString::fromLatin1(row.caption));
+  EXPECT_EQ(window.database().persons.count(), row.persons);
+  EXPECT_EQ(window.database().hasFileName, row.messages.isEmpty());
+  QStringList shown;
+  for (const auto& m : dialogs_.messages) {
+    shown << m.text;
+    EXPECT_EQ(m.caption, QStringLiteral("Message"));
+    EXPECT_EQ(m.owner, &window);
+  }
+  EXPECT_EQ(shown, row.messages);
+  EXPECT_EQ(dialogs_.beeps, row.messages.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MainWindowAutoOpenTest,
+                         ::testing::Values(AutoOpenRow{"Present", "small.gen", "SMALL.GEN", 3, {}},
+                                           AutoOpenRow{"Missing",
+                                                       "missing.gen",
+                                                       "NONAME.GEN",
+                                                       0,
+                                                       {"The auto-open file does not exist"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DatabaseInformationRow {
+  const char* name;
+  bool opened;        // the fixture opened before the window is asked
+  QStringList lines;  // statics 101..106; {folder} stands for the test's folder
+};
+
+void PrintTo(const DatabaseInformationRow& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowDatabaseInformationTest
+    : public MainWindowTest,
+      public ::testing::WithParamInterface<DatabaseInformationRow> {};
+
+TEST_P(MainWindowDatabaseInformationTest, ShowsTheFileAndTheCounts) {
   const QString file = copyFixture("DeletedSlots.gen", QStringLiteral("slots.gen"));
   {
     QFile stamp(file);
@@ -385,81 +443,90 @@ TEST_F(MainWindowTest, DatabaseInformationShowsTheFileAndTheCounts) {
     ASSERT_TRUE(stamp.setFileTime(QDateTime(QDate(2023, 3, 5), QTime(14, 3, 9)), QFileDevice::FileModificationTime));
   }
   MainWindow& window = start();
-  struct Step {
-    const char* name;
-    QStringList lines;  // statics 101..106
-  };
-  const Step steps[] = {
-      {"without a file",
-       {"Filnavn : ?", "Bibliotek : ?", "St\u00F8rrelse : ?", "Sidst gemt : ?", "Number of persons : 0",
-        "Number of families : 0"}},
-      {"after opening",
-       {"Filename : slots.gen", "Directory : " + folder_.path(), "Size : 838 bytes",
-        "Last saved : 05 Mar 2023 at 14.03.09", "Number of persons : 2", "Number of families : 0"}},
-  };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.name);
-    if (&step != &steps[0]) openFile(QStringLiteral("slots.gen"));
-    QStringList shown;
-    test::whenDialogOpens(QStringLiteral("DBINFO"), [&](QWidget& dialog) {
-      test::saveScreenshot(dialog, QStringLiteral("DBINFO ") + QString::fromLatin1(step.name).replace(u' ', u'-'));
-      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Database information"));
-      for (int id = 101; id <= 106; ++id) shown << staticText(dialog, id);
-      test::clickControl(dialog, 1);
-    });
-    test::clickControl(*window.client(), 107);
-    EXPECT_EQ(shown, step.lines);
-  }
+  const DatabaseInformationRow& row = GetParam();
+  if (row.opened) openFile(QStringLiteral("slots.gen"));
+  QStringList expected;
+  for (QString line : row.lines)
+    expected << line.replace(QStringLiteral("{folder}"), folder_.path());
+  QStringList shown;
+  test::whenDialogOpens(QStringLiteral("DBINFO"), [&](QWidget& dialog) {
+    test::saveScreenshot(dialog, QStringLiteral("DBINFO-") + QString::fromLatin1(row.name));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Database information"));
+    for (int id = 101; id <= 106; ++id) shown << staticText(dialog, id);
+    test::clickControl(dialog, 1);
+  });
+  test::clickControl(*window.client(), 107);
+  EXPECT_EQ(shown, expected);
 }
 
-TEST_F(MainWindowTest, IntegrityProblemOffersCleanUpOrStopsTheSave) {
-  struct Row {
-    const char* name;
-    int answer;
-    bool written;
-  };
-  const Row rows[] = {
-      {"exit", CleanUpDialog::kExitButton, false},
-      {"clean up", CleanUpDialog::kCleanUpButton, true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    QFile::remove(folder_.file(QStringLiteral("wrong.gen")));
-    const QString file = copyFixture("WrongPersonNumber.gen", QStringLiteral("wrong.gen"));
-    const QByteArray before = bytesOf(file);
-    MainWindow& window = start();
-    openFile(QStringLiteral("wrong.gen"));
-    window.database().databaseChanged = true;
-    const std::string name = window.database().persons.at(4)->name();
+INSTANTIATE_TEST_SUITE_P(
+    States, MainWindowDatabaseInformationTest,
+    ::testing::Values(DatabaseInformationRow{"WithoutAFile",
+                                             false,
+                                             {"Filnavn : ?", "Bibliotek : ?", "St\u00F8rrelse : ?",
+                                              "Sidst gemt : ?", "Number of persons : 0",
+                                              "Number of families : 0"}},
+                      DatabaseInformationRow{
+                          "AfterOpening",
+                          true,
+                          {"Filename : slots.gen", "Directory : {folder}", "Size : 838 bytes",
+                           "Last saved : 05 Mar 2023 at 14.03.09", "Number of persons : 2",
+                           "Number of families : 0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-    QString errorData;
-    test::whenDialogOpens(QStringLiteral("CLEAN1"), [&](QWidget& dialog) {
-      test::saveScreenshot(dialog, QStringLiteral("CLEAN1"));
-      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Error ! ! ! ! !"));
-      auto* edit = qobject_cast<QLineEdit*>(findControl(dialog, CleanUpDialog::kNameEdit));
-      EXPECT_EQ(toWindows1252(edit->text()), name);
-      EXPECT_FALSE(edit->isEnabled());
-      if (row.answer == CleanUpDialog::kExitButton) {
-        test::whenDialogOpens(QStringLiteral("DATACORRUPT"), [&](QWidget& corrupt) {
-          test::saveScreenshot(corrupt, QStringLiteral("DATACORRUPT"));
-          errorData = staticText(corrupt, DataCorruptDialog::kErrorData);
-          test::clickControl(corrupt, 1);
-        });
-      }
-      test::clickControl(dialog, row.answer);
-    });
-    const int beeps = dialogs_.beeps;
-    test::clickControl(*window.client(), 102);
+struct CleanUpRow {
+  const char* name;
+  int answer;
+  bool written;
+};
 
-    EXPECT_EQ(bytesOf(file) != before, row.written);
-    EXPECT_EQ(window.database().databaseChanged, !row.written);
-    EXPECT_EQ(errorData, row.written ? QString() : QStringLiteral("5-6"));
-    EXPECT_EQ(dialogs_.beeps - beeps, row.written ? 0 : 1);
-    if (row.written) {
-      EXPECT_EQ(window.database().persons.at(4)->number(), 5);
+void PrintTo(const CleanUpRow& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowIntegrityTest : public MainWindowTest,
+                                public ::testing::WithParamInterface<CleanUpRow> {};
+
+TEST_P(MainWindowIntegrityTest, ProblemOffersCleanUpOrStopsTheSave) {
+  const CleanUpRow& row = GetParam();
+  const QString file = copyFixture("WrongPersonNumber.gen", QStringLiteral("wrong.gen"));
+  const QByteArray before = bytesOf(file);
+  MainWindow& window = start();
+  openFile(QStringLiteral("wrong.gen"));
+  window.database().databaseChanged = true;
+  const std::string name = window.database().persons.at(4)->name();
+
+  QString errorData;
+  test::whenDialogOpens(QStringLiteral("CLEAN1"), [&](QWidget& dialog) {
+    test::saveScreenshot(dialog, QStringLiteral("CLEAN1"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Error ! ! ! ! !"));
+    auto* edit = qobject_cast<QLineEdit*>(findControl(dialog, CleanUpDialog::kNameEdit));
+    EXPECT_EQ(toWindows1252(edit->text()), name);
+    EXPECT_FALSE(edit->isEnabled());
+    if (row.answer == CleanUpDialog::kExitButton) {
+      test::whenDialogOpens(QStringLiteral("DATACORRUPT"), [&](QWidget& corrupt) {
+        test::saveScreenshot(corrupt, QStringLiteral("DATACORRUPT"));
+        errorData = staticText(corrupt, DataCorruptDialog::kErrorData);
+        test::clickControl(corrupt, 1);
+      });
     }
+    test::clickControl(dialog, row.answer);
+  });
+  const int beeps = dialogs_.beeps;
+  test::clickControl(*window.client(), 102);
+
+  EXPECT_EQ(bytesOf(file) != before, row.written);
+  EXPECT_EQ(window.database().databaseChanged, !row.written);
+  EXPECT_EQ(errorData, row.written ? QString() : QStringLiteral("5-6"));
+  EXPECT_EQ(dialogs_.beeps - beeps, row.written ? 0 : 1);
+  if (row.written) {
+    EXPECT_EQ(window.database().persons.at(4)->number(), 5);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, MainWindowIntegrityTest,
+                         ::testing::Values(CleanUpRow{"Exit", CleanUpDialog::kExitButton, false},
+                                           CleanUpRow{"CleanUp", CleanUpDialog::kCleanUpButton,
+                                                      true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, GeneralSetupIsOneModelessWindowWrittenBeforeTheProfileIsSaved) {
   MainWindow& window = start();
@@ -552,52 +619,60 @@ TEST_F(MainWindowTest, SaveAsOfANamelessDatabaseAsksBeforeReplacingAFileOfThatNa
 
 // Escape or the close button on the save question answers nothing: the command that
 // asked does not go on, and the changes stay.
-TEST_F(MainWindowTest, ASaveQuestionLeftWithoutAnAnswerStopsTheCommand) {
-  struct Row {
-    const char* name;
-    int command;
-    bool escape;  // else the window's close button
-  };
-  const Row rows[] = {
-      {"exit, escape", 1107, true}, {"exit, close button", 1107, false},
-      {"new, escape", 1101, true},  {"new, close button", 1101, false},
-      {"open, escape", 1102, true}, {"open, close button", 1102, false},
-  };
+struct UnansweredRow {
+  const char* name;
+  int command;
+  bool escape;  // else the window's close button
+};
+
+void PrintTo(const UnansweredRow& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowUnansweredTest : public MainWindowTest,
+                                 public ::testing::WithParamInterface<UnansweredRow> {};
+
+TEST_P(MainWindowUnansweredTest, ASaveQuestionLeftWithoutAnAnswerStopsTheCommand) {
+  const UnansweredRow& row = GetParam();
   const QString file = copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
   const QByteArray before = bytesOf(file);
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    MainWindow& window = start();
-    openFile(QStringLiteral("small.gen"));
-    changeDatabase();
-    // Nothing may open after the question; a dialog that does is closed, and the test fails.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        ADD_FAILURE() << modal->objectName().toStdString() << " opened";
-        modal->close();
-      }
-    });
-    bool asked = false;
-    test::whenDialogOpens(QStringLiteral("SAVEQUESTION"), [&](QWidget& dialog) {
-      asked = true;
-      guard.start(300);
-      if (row.escape)
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-      else
-        dialog.close();
-    });
-    window.runCommand(row.command);
+  MainWindow& window = start();
+  openFile(QStringLiteral("small.gen"));
+  changeDatabase();
+  // Nothing may open after the question; a dialog that does is closed, and the test fails.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << modal->objectName().toStdString() << " opened";
+      modal->close();
+    }
+  });
+  bool asked = false;
+  test::whenDialogOpens(QStringLiteral("SAVEQUESTION"), [&](QWidget& dialog) {
+    asked = true;
+    guard.start(300);
+    if (row.escape)
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+      dialog.close();
+  });
+  window.runCommand(row.command);
 
-    EXPECT_TRUE(asked);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.database().persons.count(), 4);
-    EXPECT_TRUE(window.database().databaseChanged);
-    EXPECT_EQ(window.windowTitle(), file.toUpper());
-    EXPECT_EQ(bytesOf(file), before);
-  }
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.database().persons.count(), 4);
+  EXPECT_TRUE(window.database().databaseChanged);
+  EXPECT_EQ(window.windowTitle(), file.toUpper());
+  EXPECT_EQ(bytesOf(file), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, MainWindowUnansweredTest,
+                         ::testing::Values(UnansweredRow{"ExitEscape", 1107, true},
+                                           UnansweredRow{"ExitCloseButton", 1107, false},
+                                           UnansweredRow{"NewEscape", 1101, true},
+                                           UnansweredRow{"NewCloseButton", 1101, false},
+                                           UnansweredRow{"OpenEscape", 1102, true},
+                                           UnansweredRow{"OpenCloseButton", 1102, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AFailedSaveAndADamagedFileSayWhatIsWrong) {
   const QString file = copyFixture("SmallFamily.gen", QStringLiteral("small.gen"));
