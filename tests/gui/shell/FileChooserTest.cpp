@@ -361,7 +361,7 @@ TEST_P(FileChooserSaveOntoTest, AnotherExistingFileAsksFirst) {
       EXPECT_EQ(
           qobject_cast<PathLabel*>(findControl(question, ReplaceQuestionDialog::kPath))->text(),
           folder_.file(QStringLiteral("b.gen")));
-      EXPECT_TRUE(findControl(question, ReplaceQuestionDialog::kNo)->hasFocus());
+      EXPECT_EQ(question.focusWidget(), findControl(question, ReplaceQuestionDialog::kNo));
       if (row.answer == Answer::escape)
         QTest::keyClick(&question, Qt::Key_Escape);
       else
