@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "gui/look/LookStyle.h"
 #include "gui/platform/HelpFile.h"
 #include "gui/platform/HelpWindow.h"
 #include "gui/platform/ProgramIcon.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kinvhelp"));
   QApplication::setWindowIcon(kinvela::programIcon());
+  kinvela::useLookStyle();  // the same buttons and font as the program it serves
   // Closing the window hides it; the program it serves may ask for it again.
   QApplication::setQuitOnLastWindowClosed(false);
   QTextStream errors(stderr);
