@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "core/dates/Today.h"
@@ -24,6 +25,9 @@ struct AppContext {
   Help& help;
   Prompts& prompts;
   FieldMacros fieldMacros{};  // empty at start-up, never saved
+  // The row last chosen in a person pick list, preselected by the next list; 0 at
+  // start-up, kept when another database is opened.
+  std::int16_t lastPickedRow = 0;
 };
 
 }  // namespace kinvela
