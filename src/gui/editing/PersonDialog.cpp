@@ -180,7 +180,7 @@ void PersonDialog::enableFields(bool on) {
   for (int event = 1; event <= Person::kEventCount; ++event) {
     eventsPage()->dateField(event)->setEnabled(on);
     eventsPage()->placeField(event)->setEnabled(on);
-    control(PersonEventsPage::kFirstSource + event - 1)->setEnabled(on);
+    eventsPage()->control(PersonEventsPage::kFirstSource + event - 1)->setEnabled(on);
   }
   for (int i = 1; i <= 6; ++i) otherPage()->field(i)->setEnabled(on);
   for (int id = kDataPage1; id <= kOk; ++id) control(id)->setEnabled(on && isAvailable(id));
