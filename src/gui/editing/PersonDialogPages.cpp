@@ -67,13 +67,17 @@ PersonOtherPage::PersonOtherPage(QWidget* owner, ControlHost& dialog, FieldConte
     : PersonPage(owner, dialog, QStringLiteral("PERSEDITSUB2")) {
   static constexpr std::array<const char*, 3> kLabels = {
       "Birthname :", "Occupation :", "Reference :"};
+  // The user fields' labels are the profile's, up to 15 characters: their column is wider.
   for (int i = 0; i < 6; ++i) {
-    const int x = i < 3 ? 4 : 146;
+    const bool user = i >= 3;
+    const int x = user ? 146 : 4;
+    const int labelWidth = user ? 58 : 46;
     const int y = 8 + 22 * (i % 3);
-    const auto label = i < 3 ? QString::fromLatin1(kLabels[static_cast<std::size_t>(i)])
-                             : toQString(profile.userFieldLabels[static_cast<std::size_t>(i - 3)]);
-    addStatic(i < 3 ? kUnnamed : kFirstUserLabel + i - 3, label, QRect(x, y + 2, 46, 9));
-    place(new FieldEdit(fields, kFieldLimit, this), kFirstField + i, QRect(x + 48, y, 90, 12));
+    const auto label = user ? toQString(profile.userFieldLabels[static_cast<std::size_t>(i - 3)])
+                            : QString::fromLatin1(kLabels[static_cast<std::size_t>(i)]);
+    addStatic(user ? kFirstUserLabel + i - 3 : kUnnamed, label, QRect(x, y + 2, labelWidth, 9));
+    place(new FieldEdit(fields, kFieldLimit, this), kFirstField + i,
+          QRect(x + labelWidth + 2, y, 136 - labelWidth, 12));
   }
 }
 

@@ -152,10 +152,12 @@ TEST(PersonDialogInTheProgram, APersonEnteredIsSavedAndShownAgainWithEveryField)
 class PersonDialogTest : public ::testing::Test {
  protected:
   PersonDialogTest()
-      : help_(dialogs_),
-        prompts_(dialogs_),
-        fields_{macros_, world_.database.databaseChanged, world_.profile, world_.today, dialogs_,
-                help_} {
+      : help_(dialogs_), prompts_(dialogs_), fields_{macros_,
+                                                     world_.database.databaseChanged,
+                                                     world_.profile,
+                                                     world_.today,
+                                                     dialogs_,
+                                                     help_} {
     world_.profile.userFieldLabels = {"Religion :", "Farm :", "Military :"};
     world_.add({"Hans", true, "", "", ""}).setTextSlot(Person::kOccupationSlot, "Smith");
     world_.add({"Grete", false, "", "", ""});
@@ -327,9 +329,16 @@ TEST_F(PersonDialogTest, ClosingTheWindowStoresThePersonShown) {
 TEST_F(PersonDialogTest, FieldsAndButtonsWorkOnlyWithAPersonShown) {
   PersonDialog& dialog = open();
   const int always[] = {D::kPersonCombo, D::kNew, D::kShow, D::kExit, D::kHelp, D::kMaleCheck};
-  const int withPerson[] = {D::kNameEdit, D::kDataPage1, D::kDataPage2, D::kAddressPage,
-                            D::kNotesPage, D::kRefPage, D::kDelete, D::kOk,
-                            PersonEventsPage::kFirstDate, PersonEventsPage::kFirstPlace + 3,
+  const int withPerson[] = {D::kNameEdit,
+                            D::kDataPage1,
+                            D::kDataPage2,
+                            D::kAddressPage,
+                            D::kNotesPage,
+                            D::kRefPage,
+                            D::kDelete,
+                            D::kOk,
+                            PersonEventsPage::kFirstDate,
+                            PersonEventsPage::kFirstPlace + 3,
                             PersonOtherPage::kFirstField + 5};
   const int never[] = {D::kFamily, D::kPrint};
   const int refButtons[] = {PersonRefPage::kNew, PersonRefPage::kShow, PersonRefPage::kEdit,
@@ -385,7 +394,8 @@ TEST_F(PersonDialogTest, EachPageShowsItsFieldsAndIsLookedAt) {
     EXPECT_TRUE(!page.focus || page.focus->hasFocus());
     test::saveScreenshot(dialog, QString::fromLatin1(page.screenshot));
   }
-  EXPECT_EQ(textOf(dialog, PersonEventsPage::kFirstPlace), QStringLiteral("Odense Sankt Knuds Sogn"));
+  EXPECT_EQ(textOf(dialog, PersonEventsPage::kFirstPlace),
+            QStringLiteral("Odense Sankt Knuds Sogn"));
   EXPECT_EQ(textOf(dialog, PersonEventsPage::kFirstDate + 3), QStringLiteral("Abt 1911"));
   EXPECT_EQ(textOf(dialog, PersonOtherPage::kFirstField), QStringLiteral("Hans Olsen"));
   EXPECT_EQ(textOf(dialog, PersonOtherPage::kFirstField + 2), QStringLiteral("HJ-12"));
