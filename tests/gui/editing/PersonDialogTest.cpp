@@ -314,6 +314,20 @@ TEST_F(PersonDialogTest, EscapeDropsTheTypingAndClearsTheDialog) {
   EXPECT_EQ(textOf(dialog, PersonOtherPage::kFirstField + 1), QStringLiteral("Smith"));
 }
 
+// The family editor hands back the person to show as it closes: the typing on the person
+// shown before is dropped.
+TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownWithoutStoring) {
+  PersonDialog& dialog = showPerson(1);
+  test::typeInto(dialog, PersonEventsPage::kFirstPlace, QStringLiteral("Ribe"));
+  dialog.command(D::kShowPersonCommand, 3);
+
+  ASSERT_NE(dialog.shownPerson(), nullptr);
+  EXPECT_EQ(dialog.shownPerson()->number(), 3);
+  EXPECT_EQ(textOf(dialog, PersonEventsPage::kFirstDate), QStringLiteral("3 Apr 1880"));
+  EXPECT_EQ(world_.person(1).event(Person::kBirth)->place(), "");
+  EXPECT_FALSE(db().databaseChanged);
+}
+
 TEST_F(PersonDialogTest, ClosingTheWindowStoresThePersonShown) {
   PersonDialog& dialog = showPerson(3);
   test::typeInto(dialog, PersonEventsPage::kFirstPlace, QStringLiteral("Ribe"));
