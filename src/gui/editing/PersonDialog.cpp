@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
 #include <algorithm>
 
 #include "core/database/Database.h"
@@ -15,7 +14,6 @@
 #include "gui/editing/TextEditorDialog.h"
 #include "gui/look/Check3D.h"
 #include "gui/look/ColourBox.h"
-#include "gui/look/Static3D.h"
 #include "gui/platform/Help.h"
 #include "gui/platform/QtText.h"
 #include "gui/shell/FieldContext.h"
