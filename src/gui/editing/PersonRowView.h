@@ -36,9 +36,6 @@ class PersonRowView : public QListView {
   // The person of the selected row; nullptr when no row is selected.
   const Person* selectedPerson() const;
 
-  // The person overview of row's person, modal.
-  void openOverview(int row);
-
   const PickListContext& context() const { return context_; }
 
  signals:
@@ -50,6 +47,8 @@ class PersonRowView : public QListView {
 
  private:
   void userSelectionChanged();
+  // The person overview of row's person, modal.
+  void openOverview(int row);
 
   PickListContext context_;
   PersonRowModel* model_;
