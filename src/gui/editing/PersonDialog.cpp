@@ -15,6 +15,7 @@
 #include "gui/look/Check3D.h"
 #include "gui/look/ColourBox.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/shell/FieldContext.h"
 #include "gui/shell/FieldEdit.h"
@@ -108,6 +109,7 @@ PersonDialog::PersonDialog(QWidget* owner, Database& database, FieldContext& fie
       fields_(fields),
       prompts_(prompts),
       pickContext_{database, fields.profile, fields.today, lastPickedRow} {
+  setHelpContext(*this, kHelpTopic);
   personCombo_ = place(new PersonComboBox(pickContext_, PickFilter::inUse, this), kPersonCombo,
                        QRect(6, 6, 204, 84));
   connect(personCombo_, &PersonComboBox::personChosen, this, [this] { command(kPersonCombo); });
@@ -382,10 +384,6 @@ void PersonDialog::keyPressEvent(QKeyEvent* event) {
       } else {
         command(kOk);
       }
-      return;
-    case Qt::Key_F1:
-      // In an entry field F1 is the first field macro.
-      if (!qobject_cast<FieldEdit*>(focusWidget())) fields_.help.showTopic(kHelpTopic, this);
       return;
     default:
       Dialog3D::keyPressEvent(event);
