@@ -70,16 +70,18 @@ std::optional<std::int32_t> readNumber(std::string_view s) {
 
 // 1..12 when word is a month's short name, else 0.
 std::int16_t monthOfName(std::string_view word) {
-  for (int m = 1; m <= 12; ++m) {
-    if (equalIgnoringAsciiCase(word, monthName(m))) return static_cast<std::int16_t>(m);
+  const auto& months = dateWords().months;
+  for (std::size_t m = 1; m < months.size(); ++m) {
+    if (equalIgnoringAsciiCase(word, months[m])) return static_cast<std::int16_t>(m);
   }
   return 0;
 }
 
 // 1..3 when word is a qualifier word, else 0.
 int qualifierOfWord(std::string_view word) {
-  for (int q = 1; q <= kQualifierCount; ++q) {
-    if (equalIgnoringAsciiCase(word, qualifierWord(q))) return q;
+  const auto& qualifiers = dateWords().qualifiers;
+  for (std::size_t q = 1; q < qualifiers.size(); ++q) {
+    if (equalIgnoringAsciiCase(word, qualifiers[q])) return static_cast<int>(q);
   }
   return 0;
 }
@@ -278,10 +280,10 @@ const std::string& monthName(int month) {
 }
 
 const std::string& qualifierWord(int qualifier) {
-  const auto& qualifiers = dateWords().qualifiers;
-  return qualifiers[qualifier >= 1 && qualifier <= kQualifierCount
-                        ? static_cast<std::size_t>(qualifier)
-                        : 0];
+  static const std::string none;
+  return qualifier >= 1 && qualifier <= kQualifierCount
+             ? dateWords().qualifiers[static_cast<std::size_t>(qualifier)]
+             : none;
 }
 
 }  // namespace kinvela
