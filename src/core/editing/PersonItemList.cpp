@@ -36,7 +36,10 @@ bool listTextLess(std::string_view a, std::string_view b) {
 
 PersonItemList::PersonItemList(std::vector<PersonListItem> insertionOrder) {
   // The folded texts one after another in one buffer, then the entries that view them.
+  std::size_t keysLength = 0;
+  for (const PersonListItem& item : insertionOrder) keysLength += item.text.size();
   std::string keys;
+  keys.reserve(keysLength);
   for (const PersonListItem& item : insertionOrder) keys += item.text;
   std::transform(keys.begin(), keys.end(), keys.begin(),
                  [](char c) { return static_cast<char>(folded(c)); });
