@@ -23,6 +23,7 @@ void appendNumber(std::string& text, int number, std::size_t width, char fill) {
   text.append(digits, length);
 }
 
+// lastWordFirst of name, behind text.
 void appendLastWordFirst(std::string& text, std::string_view name) {
   const std::size_t wordEnd = name.find_last_not_of(' ');
   const std::size_t space =

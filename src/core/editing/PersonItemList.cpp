@@ -13,9 +13,9 @@ unsigned char folded(char c) {
   return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
-// An item's place in the sort: its text with a-z taken as A-Z, in which form the list
-// order is the plain byte order (unsigned, a prefix first) that compares fast, and its
-// place among the items as inserted.
+// An item's place in the sort: its text with a-z taken as A-Z, and its place among the
+// items as inserted. Folded once, the texts compare in the plain byte order (unsigned, a
+// prefix first), so the sort does not fold every byte again in every comparison.
 struct SortEntry {
   std::string_view key;
   std::size_t position;
@@ -27,6 +27,25 @@ bool sortsBefore(const SortEntry& a, const SortEntry& b) {
   return order != 0 ? order < 0 : a.position > b.position;
 }
 
+// The entries of the items in their order; their keys lie one after another in keys.
+std::vector<SortEntry> sortEntries(const std::vector<PersonListItem>& items, std::string& keys) {
+  std::size_t keysLength = 0;
+  for (const PersonListItem& item : items) keysLength += item.text.size();
+  keys.reserve(keysLength);
+  for (const PersonListItem& item : items) keys += item.text;
+  std::transform(keys.begin(), keys.end(), keys.begin(),
+                 [](char c) { return static_cast<char>(folded(c)); });
+  std::vector<SortEntry> entries;
+  entries.reserve(items.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::size_t length = items[i].text.size();
+    entries.push_back({std::string_view(keys).substr(start, length), i});
+    start += length;
+  }
+  return entries;
+}
+
 }  // namespace
 
 bool listTextLess(std::string_view a, std::string_view b) {
@@ -35,26 +54,13 @@ bool listTextLess(std::string_view a, std::string_view b) {
 }
 
 PersonItemList::PersonItemList(std::vector<PersonListItem> insertionOrder) {
-  // The folded texts one after another in one buffer, then the entries that view them.
-  std::size_t keysLength = 0;
-  for (const PersonListItem& item : insertionOrder) keysLength += item.text.size();
   std::string keys;
-  keys.reserve(keysLength);
-  for (const PersonListItem& item : insertionOrder) keys += item.text;
-  std::transform(keys.begin(), keys.end(), keys.begin(),
-                 [](char c) { return static_cast<char>(folded(c)); });
-  std::vector<SortEntry> entries;
-  entries.reserve(insertionOrder.size());
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < insertionOrder.size(); ++i) {
-    const std::size_t length = insertionOrder[i].text.size();
-    entries.push_back({std::string_view(keys).substr(start, length), i});
-    start += length;
-  }
+  std::vector<SortEntry> entries = sortEntries(insertionOrder, keys);
   std::sort(entries.begin(), entries.end(), sortsBefore);
   items_.reserve(entries.size());
-  for (const SortEntry& entry : entries)
+  for (const SortEntry& entry : entries) {
     items_.push_back(std::move(insertionOrder[entry.position]));
+  }
 }
 
 int PersonItemList::search(std::string_view key) const {
