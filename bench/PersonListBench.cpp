@@ -51,8 +51,12 @@ std::vector<std::string> textsInNumberOrder(const PersonPickList& list) {
   return texts;
 }
 
-// The target: a rebuild (every row text made and the rows sorted) against copying the
-// finished texts and sorting them with std::sort, timed in turn.
+// The target: a rebuild (every person read, its row text made, the rows sorted in the
+// list order) against copying the finished texts in the same order and sorting them with
+// a plain std::sort, timed in turn. Read work_ms, floor_ms and their ratio; the time
+// column is the two together. In the ID-number order the texts begin with the number and
+// come already sorted, so there the floor is little more than the copy and the ratio
+// mostly the cost of reading the persons and their two dates.
 void BM_RebuildAgainstPlainSort(benchmark::State& state) {
   PersonPickList list = builtList(static_cast<ListMode>(state.range(0)));
   const std::vector<std::string> texts = textsInNumberOrder(list);

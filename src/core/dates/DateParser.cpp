@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 
 #include "core/text/StringTable.h"
@@ -16,6 +16,26 @@ namespace {
 constexpr int kFirstQualifierText = 13;
 constexpr int kQualifierCount = 3;
 
+// The words the parser reads and writes, taken from the string table once: the table
+// never changes while the program runs, and looking a word up on every comparison cost
+// more than the rest of a parse.
+struct DateWords {
+  std::array<std::string, 13> months;                       // "xxx", then "Jan" .. "Dec"
+  std::array<std::string, kQualifierCount + 1> qualifiers;  // "", then "Bef", "Abt", "Aft"
+};
+
+const DateWords& dateWords() {
+  static const DateWords words = [] {
+    DateWords w;
+    for (int m = 0; m <= 12; ++m) w.months[static_cast<std::size_t>(m)] = text(m);
+    for (int q = 1; q <= kQualifierCount; ++q) {
+      w.qualifiers[static_cast<std::size_t>(q)] = text(kFirstQualifierText + q - 1);
+    }
+    return w;
+  }();
+  return words;
+}
+
 // The character between the fields of each format; '\0' where the format has none.
 constexpr std::array<char, kDateFormatCount> kSeparator = {'\0', ' ', '-', '/',
                                                            '\0', '-', '/', '\0'};
@@ -28,9 +48,9 @@ char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 // Only a-z fold: the names may hold other Windows-1252 letters, which must match exactly.
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return lowerAscii(x) == lowerAscii(y);
+         });
 }
 
 // Blanks in front are skipped, then an optional sign and nothing but digits.
@@ -50,23 +70,26 @@ std::optional<std::int32_t> readNumber(std::string_view s) {
 
 // 1..12 when word is a month's short name, else 0.
 std::int16_t monthOfName(std::string_view word) {
-  for (int m = 1; m <= 12; ++m) {
-    if (equalIgnoringAsciiCase(word, monthName(m))) return static_cast<std::int16_t>(m);
+  const auto& months = dateWords().months;
+  for (std::size_t m = 1; m < months.size(); ++m) {
+    if (equalIgnoringAsciiCase(word, months[m])) return static_cast<std::int16_t>(m);
   }
   return 0;
 }
 
 // 1..3 when word is a qualifier word, else 0.
 int qualifierOfWord(std::string_view word) {
-  for (int q = 1; q <= kQualifierCount; ++q) {
-    if (equalIgnoringAsciiCase(word, qualifierWord(q))) return q;
+  const auto& qualifiers = dateWords().qualifiers;
+  for (std::size_t q = 1; q < qualifiers.size(); ++q) {
+    if (equalIgnoringAsciiCase(word, qualifiers[q])) return static_cast<int>(q);
   }
   return 0;
 }
 
 // The text the parser works on: at most 20 characters, ending at a NUL like its buffer.
-std::string cutToCapacity(const std::string& text) {
-  return text.substr(0, std::min(text.find('\0'), kDateTextCapacity));
+void cutToCapacity(std::string& text) {
+  const std::size_t end = std::min(text.find('\0'), kDateTextCapacity);
+  if (end < text.size()) text.resize(end);
 }
 
 // The character at pos must be a digit (kept: it ends the next field) or the format's
@@ -80,8 +103,8 @@ bool passSeparator(std::string_view text, int& pos, DateFormat format) {
 }
 
 // Reads the month (or day) field ending at pos; its first character goes to first.
-std::optional<std::int16_t> readFieldEndingAt(std::string_view text, int pos,
-                                              DateFormat format, int& first) {
+std::optional<std::int16_t> readFieldEndingAt(std::string_view text, int pos, DateFormat format,
+                                              int& first) {
   if (format == 1 && isLetter(text[pos])) {
     first = pos - 2;
     if (first < 0) return std::nullopt;
@@ -167,37 +190,54 @@ bool inRange(const DateRecord& r, const Today& today) {
          r.year <= today.year;
 }
 
-std::string twoDigits(int value) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
+// value (never negative here: the range check comes first) in decimal, with leading
+// zeros up to width digits.
+void appendDigits(std::string& out, std::int32_t value, std::size_t width) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < width) out.append(width - length, '0');
+  out.append(digits, length);
 }
 
-std::string formatDate(const DateRecord& r, int qualifier) {
-  std::string out;
-  if (qualifier > 0) out += qualifierWord(qualifier) + ' ';
+// Writes the accepted date into out in r.outFormat.
+void formatDate(const DateRecord& r, int qualifier, std::string& out) {
+  out.clear();
+  if (qualifier > 0) {
+    out += qualifierWord(qualifier);
+    out += ' ';
+  }
   const char separator = kSeparator[r.outFormat];
-  const auto addField = [&](const std::string& field) {
-    out += field;
+  const auto endField = [&] {
     if (separator != '\0') out += separator;
   };
   if (isMonthFirst(r.outFormat)) {
-    addField(twoDigits(r.month));
-    addField(twoDigits(r.day));
+    appendDigits(out, r.month, 2);
+    endField();
+    appendDigits(out, r.day, 2);
+    endField();
   } else {
-    if (r.day > 0) addField(twoDigits(r.day));
-    if (r.month > 0) addField(r.outFormat == 1 ? monthName(r.month) : twoDigits(r.month));
+    if (r.day > 0) {
+      appendDigits(out, r.day, 2);
+      endField();
+    }
+    if (r.month > 0) {
+      if (r.outFormat == 1) {
+        out += monthName(r.month);
+      } else {
+        appendDigits(out, r.month, 2);
+      }
+      endField();
+    }
   }
-  char year[8];
-  std::snprintf(year, sizeof year, "%04d", static_cast<int>(r.year));
-  out += year;
-  return out.substr(0, kDateTextCapacity);
+  appendDigits(out, r.year, 4);
+  if (out.size() > kDateTextCapacity) out.resize(kDateTextCapacity);
 }
 
 }  // namespace
 
 bool parseDate(DateRecord& record, const Today& today) {
-  record.inputText = cutToCapacity(record.inputText);
+  cutToCapacity(record.inputText);
   record.day = 0;
   record.month = 0;
   record.year = 0;
@@ -209,12 +249,11 @@ bool parseDate(DateRecord& record, const Today& today) {
     return true;
   }
   int qualifier = 0;
-  if (!isDateFormat(record.inFormat) || !splitDate(record, qualifier) ||
-      !inRange(record, today)) {
+  if (!isDateFormat(record.inFormat) || !splitDate(record, qualifier) || !inRange(record, today)) {
     return false;
   }
   if (isDateFormat(record.outFormat) && record.outFormat != kFreeFormat) {
-    record.outputText = formatDate(record, qualifier);
+    formatDate(record, qualifier, record.outputText);
   }
   record.sortValue = record.year * 10000 + record.month * 100 + record.day;
   record.valid = true;
@@ -225,7 +264,7 @@ DateRecord parseDateText(std::string_view text, DateFormat format, const Today& 
   DateRecord record;
   record.inFormat = format;
   record.outFormat = format;
-  record.inputText = std::string(text.substr(0, kDateTextCapacity));
+  record.inputText.assign(text.substr(0, kDateTextCapacity));
   parseDate(record, today);
   return record;
 }
@@ -237,13 +276,13 @@ std::string todayText(const Today& today) {
 
 const std::string& monthName(int month) {
   static const std::string none;
-  return month >= 0 && month <= 12 ? text(month) : none;
+  return month >= 0 && month <= 12 ? dateWords().months[static_cast<std::size_t>(month)] : none;
 }
 
 const std::string& qualifierWord(int qualifier) {
   static const std::string none;
   return qualifier >= 1 && qualifier <= kQualifierCount
-             ? text(kFirstQualifierText + qualifier - 1)
+             ? dateWords().qualifiers[static_cast<std::size_t>(qualifier)]
              : none;
 }
 

@@ -1,6 +1,6 @@
 #include "core/editing/ListText.h"
 
-#include <utility>
+#include <charconv>
 
 #include "core/database/Person.h"
 #include "core/dates/Ages.h"
@@ -10,65 +10,95 @@ namespace kinvela {
 
 namespace {
 
-// The number in decimal, filled on the left with fill up to width characters.
-std::string padded(int number, std::size_t width, char fill) {
-  std::string digits = std::to_string(number);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), fill);
-  return digits;
+// Room for what the modes add behind a name, so that a row's text is built in place:
+// " (16380) ", two spaces and the years.
+constexpr std::size_t kRoomBehindName = 32;
+
+// number in decimal, filled on the left with fill up to width characters.
+void appendNumber(std::string& text, int number, std::size_t width, char fill) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < width) text.append(width - length, fill);
+  text.append(digits, length);
 }
 
-// Two spaces and the years behind text; only the spaces when neither year is known.
-std::string withYears(std::string text, const Person& person, const Profile& profile,
-                      const Today& today) {
+// lastWordFirst of name, behind text.
+void appendLastWordFirst(std::string& text, std::string_view name) {
+  const std::size_t wordEnd = name.find_last_not_of(' ');
+  const std::size_t space =
+      wordEnd == std::string_view::npos ? wordEnd : name.find_last_of(' ', wordEnd);
+  if (space == std::string_view::npos || space == 0) {
+    text += name;
+    return;
+  }
+  text += name.substr(space + 1);
+  text += ", ";
+  text += name.substr(0, space);
+}
+
+// Two spaces and the years; only the spaces when neither year is known.
+void appendYears(std::string& text, const Person& person, const Profile& profile,
+                 const Today& today) {
   text += "  ";
   text += person.lifeSpanText(profile.dateFormat, today);
-  return text;
 }
 
-// " (12) " and the years behind text, the number only when the profile asks for it.
-std::string withIdAndYears(std::string text, const Person& person, const Profile& profile,
-                           const Today& today) {
+// " (12) " when the profile asks for the number, then the years.
+void appendIdAndYears(std::string& text, const Person& person, const Profile& profile,
+                      const Today& today) {
   if (profile.showIdInLists) {
     text += " (";
-    text += person.numberText();
+    appendNumber(text, person.number(), 0, ' ');
     text += ") ";
   }
-  return withYears(std::move(text), person, profile, today);
+  appendYears(text, person, profile, today);
 }
 
 }  // namespace
 
 std::string lastWordFirst(std::string_view name) {
-  const std::size_t wordEnd = name.find_last_not_of(' ');
-  if (wordEnd == std::string_view::npos) return std::string(name);
-  const std::size_t space = name.find_last_of(' ', wordEnd);
-  if (space == std::string_view::npos || space == 0) return std::string(name);
-  std::string turned(name.substr(space + 1));
-  turned += ", ";
-  turned += name.substr(0, space);
+  std::string turned;
+  appendLastWordFirst(turned, name);
   return turned;
 }
 
 std::string listText(ListMode mode, const Person& person, const Profile& profile,
                      const Today& today) {
+  std::string text;
   switch (mode) {
     case ListMode::firstName:
-      return withIdAndYears(person.name(), person, profile, today);
+      text.reserve(person.name().size() + kRoomBehindName);
+      text += person.name();
+      appendIdAndYears(text, person, profile, today);
+      break;
     case ListMode::lastName:
-      return withIdAndYears(lastWordFirst(person.name()), person, profile, today);
+      text.reserve(person.name().size() + kRoomBehindName);
+      appendLastWordFirst(text, person.name());
+      appendIdAndYears(text, person, profile, today);
+      break;
     case ListMode::reference:
-      return withIdAndYears(person.reference(), person, profile, today);
+      text.reserve(person.reference().size() + kRoomBehindName);
+      text += person.reference();
+      appendIdAndYears(text, person, profile, today);
+      break;
     case ListMode::birthDate:
-      return std::to_string(birthSortKey(person, profile.dateFormat, today));
+      appendNumber(text, birthSortKey(person, profile.dateFormat, today), 0, ' ');
+      break;
     case ListMode::idNumber:
-      return withYears(padded(person.number(), 5, '0') + ' ' + person.name(), person, profile,
-                       today);
+      text.reserve(person.name().size() + kRoomBehindName);
+      appendNumber(text, person.number(), 5, '0');
+      text += ' ';
+      text += person.name();
+      appendYears(text, person, profile, today);
+      break;
     case ListMode::generation:
-      return padded(person.generation(), 3, ' ');
+      appendNumber(text, person.generation(), 3, ' ');
+      break;
     case ListMode::none:
       break;
   }
-  return "";
+  return text;
 }
 
 }  // namespace kinvela

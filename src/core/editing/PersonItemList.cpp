@@ -1,6 +1,7 @@
 #include "core/editing/PersonItemList.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace kinvela {
@@ -12,6 +13,39 @@ unsigned char folded(char c) {
   return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
+// An item's place in the sort: its text with a-z taken as A-Z, and its place among the
+// items as inserted. Folded once, the texts compare in the plain byte order (unsigned, a
+// prefix first), so the sort does not fold every byte again in every comparison.
+struct SortEntry {
+  std::string_view key;
+  std::size_t position;
+};
+
+// Each insert goes before its equals, so among equal texts the last inserted comes first.
+bool sortsBefore(const SortEntry& a, const SortEntry& b) {
+  const int order = a.key.compare(b.key);
+  return order != 0 ? order < 0 : a.position > b.position;
+}
+
+// The entries of the items in their order; their keys lie one after another in keys.
+std::vector<SortEntry> sortEntries(const std::vector<PersonListItem>& items, std::string& keys) {
+  std::size_t keysLength = 0;
+  for (const PersonListItem& item : items) keysLength += item.text.size();
+  keys.reserve(keysLength);
+  for (const PersonListItem& item : items) keys += item.text;
+  std::transform(keys.begin(), keys.end(), keys.begin(),
+                 [](char c) { return static_cast<char>(folded(c)); });
+  std::vector<SortEntry> entries;
+  entries.reserve(items.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::size_t length = items[i].text.size();
+    entries.push_back({std::string_view(keys).substr(start, length), i});
+    start += length;
+  }
+  return entries;
+}
+
 }  // namespace
 
 bool listTextLess(std::string_view a, std::string_view b) {
@@ -19,13 +53,14 @@ bool listTextLess(std::string_view a, std::string_view b) {
                                       [](char x, char y) { return folded(x) < folded(y); });
 }
 
-PersonItemList::PersonItemList(std::vector<PersonListItem> insertionOrder)
-    : items_(std::move(insertionOrder)) {
-  // Each insert goes before its equals, so among equal texts the last inserted comes
-  // first: a stable sort of the reversed order gives the same.
-  std::reverse(items_.begin(), items_.end());
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const auto& a, const auto& b) { return listTextLess(a.text, b.text); });
+PersonItemList::PersonItemList(std::vector<PersonListItem> insertionOrder) {
+  std::string keys;
+  std::vector<SortEntry> entries = sortEntries(insertionOrder, keys);
+  std::sort(entries.begin(), entries.end(), sortsBefore);
+  items_.reserve(entries.size());
+  for (const SortEntry& entry : entries) {
+    items_.push_back(std::move(insertionOrder[entry.position]));
+  }
 }
 
 int PersonItemList::search(std::string_view key) const {

@@ -72,6 +72,14 @@ TEST_F(PersonItemListTest, PutsEachItemBeforeItsEqualsAsInsertingInTurnWould) {
   EXPECT_EQ(numbers(list), (std::vector<int>{6, 2, 4, 5, 3, 1}));
 }
 
+TEST_F(PersonItemListTest, SortsTextsByFoldingOnlyAToZAndComparingOtherBytesUnsigned) {
+  const PersonItemList list({item(1, "\xC5se"), item(2, "_abe"), item(3, "["), item(4, "zorro"),
+                             item(5, "Jensen"), item(6, "jen")});
+  EXPECT_EQ(numbers(list), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+  const PersonItemList prefixes({item(1, "Ane  "), item(2, ""), item(3, "Ane"), item(4, " (6)")});
+  EXPECT_EQ(numbers(prefixes), (std::vector<int>{2, 4, 3, 1}));
+}
+
 TEST_F(PersonItemListTest, SearchFindsTheFirstTextNotLessThanTheKey) {
   const PersonItemList list({item(1, "Andersen"), item(2, "Jensen, Hans"), item(3, "Jensen, Ole"),
                              item(4, "Kj\xE6r"), item(5, "Jensen, Ole")});
