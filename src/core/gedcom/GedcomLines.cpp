@@ -70,7 +70,9 @@ GedcomFileText::GedcomFileText(std::string bytes) : bytes_(std::move(bytes)) {
 std::vector<FileLine> splitLines(std::string_view lines) {
   constexpr std::size_t npos = std::string_view::npos;
   std::vector<FileLine> split;
-  split.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
+  // Room for lines of 16 bytes, shorter than nearly every GEDCOM line; counting them first
+  // would cost as much as the split itself.
+  split.reserve(lines.size() / 16 + 1);
   std::size_t lf = lines.find('\n');
   for (std::size_t begin = 0; begin < lines.size();) {
     if (lf != npos && lf < begin) lf = lines.find('\n', begin);
