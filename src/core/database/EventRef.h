@@ -38,7 +38,7 @@ class EventRef {
   }
   // A new line (CR LF) behind the old source.
   void appendSource(std::string_view text) const requires kCanChange {
-    record_->source = TextSlot(appendLine(record_->source.text, text));
+    record_->source.appendLine(text);
   }
 
   const EventRef* operator->() const { return this; }

@@ -171,7 +171,7 @@ void Person::setTextSlot(int slot, std::string_view text) {
 }
 
 void Person::appendToSlot(int slot, std::string_view text) {
-  texts_[slot - 1] = TextSlot(appendLine(texts_[slot - 1].text, text));
+  texts_[slot - 1].appendLine(text);
 }
 
 Person::ConstEvent Person::event(int i) const {

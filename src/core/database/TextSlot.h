@@ -15,9 +15,6 @@ constexpr std::size_t kMaxTextLength = 65534;
 // there), cut to at most capacity bytes.
 std::string_view storableText(std::string_view text, std::size_t capacity = kMaxTextLength);
 
-// old text, CR LF, and the added text; just the added text when old is empty. Cut as
-// stored texts are.
-std::string appendLine(std::string_view old, std::string_view added);
 
 // One length-counted text of a record. A file may hold a text stored empty (its zero
 // alone, length 1) as well as no text at all (length 0); storedEmpty tells them apart, so
@@ -30,6 +27,10 @@ struct TextSlot {
   // value made storable; an empty value is no text, or a text stored empty when keepEmpty.
   explicit TextSlot(std::string_view value, bool keepEmpty = false)
       : text(storableText(value)), storedEmpty(keepEmpty && text.empty()) {}
+
+  // A new line (CR LF) and added behind the text; just added when the text is empty. Cut
+  // as stored texts are. In place: an import appends every continuation line.
+  void appendLine(std::string_view added);
 
   // Whether the record stores a text here, even an empty one.
   bool isStored() const { return !text.empty() || storedEmpty; }
