@@ -6,26 +6,24 @@
 
 #include "gui/look/DialogLook.h"
 #include "gui/platform/Drawing.h"
-#include "gui/platform/PainterSurface.h"
-#include "gui/platform/QtText.h"
 
 namespace kinvela {
 
 GreyList::GreyList(QObject* parent) : QStyledItemDelegate(parent) {}
 
+// The text is drawn as Qt holds it: rows may name files whose letters a stored text lacks.
 void GreyList::paint(QPainter* painter, const QStyleOptionViewItem& option,
                      const QModelIndex& index) const {
   const QString text = index.data(Qt::DisplayRole).toString();
   if (text.isEmpty()) return;
   const bool selected = option.state & QStyle::State_Selected;
-  PainterSurface surface(*painter);
-  surface.setQFont(option.font);
-  const QRect& r = option.rect;
-  const Rect row{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-  surface.fillRect(row, Brush::solid(selected ? kBlack : kButtonFace));
-  surface.setTextColour(selected ? kYellow : kBlack);
-  surface.setBackgroundMode(BackgroundMode::transparent);
-  surface.drawText(row, toWindows1252(text), kTextSingleLine | kTextLeft | kTextTop);
+  painter->save();
+  painter->fillRect(option.rect, toQColor(selected ? kBlack : kButtonFace));
+  painter->setFont(option.font);
+  painter->setPen(toQColor(selected ? kYellow : kBlack));
+  painter->setClipRect(option.rect, Qt::IntersectClip);
+  painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  painter->restore();
 }
 
 void GreyList::apply(QAbstractItemView& view) {

@@ -49,5 +49,20 @@ TEST(GreyListTest, TheSelectionIsYellowOnBlackAndEmptyItemsDrawNothing) {
   EXPECT_TRUE(yellowText);
 }
 
+// A file name with letters a stored text lacks (a folder named 漢字) keeps them in the list:
+// its row does not look like one of question marks.
+TEST(GreyListTest, ARowShowsLettersOutsideTheStoredCharacterSet) {
+  QListWidget list;
+  GreyList::apply(list);
+  list.addItems({QStringLiteral("[\u6F22\u5B57]"), QStringLiteral("[??]")});
+  list.resize(200, 60);
+  list.show();
+  const QImage image = list.viewport()->grab().toImage();
+  const QRect letters = list.visualItemRect(list.item(0));
+  const QRect marks = list.visualItemRect(list.item(1));
+  const QSize both = letters.size().boundedTo(marks.size());
+  EXPECT_NE(image.copy(QRect(letters.topLeft(), both)), image.copy(QRect(marks.topLeft(), both)));
+}
+
 }  // namespace
 }  // namespace kinvela
