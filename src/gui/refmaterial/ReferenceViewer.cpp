@@ -259,6 +259,7 @@ void ReferenceViewer::closeEvent(QCloseEvent* event) {
     written_ = true;
     writeBack();
     emit closed();
+    if (auto* owner = dynamic_cast<ControlHost*>(parentWidget())) owner->command(kClosedCommand);
   }
   event->accept();
 }

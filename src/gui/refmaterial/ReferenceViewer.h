@@ -24,7 +24,8 @@ struct RefMaterialContext;
 // and "&Help" (999) below it. Activate opens the object in a desktop application for its
 // type: with several, a menu of them (commands 400 and up) offers the choice. An
 // embedded object is opened as a file of its own; what the application saves there
-// comes back into the object. Closing writes the object file and tells the owner.
+// comes back into the object. Closing writes the object file and tells the owner
+// (command 1998).
 class ReferenceViewer : public QWidget {
   Q_OBJECT
 
@@ -35,6 +36,8 @@ class ReferenceViewer : public QWidget {
   static constexpr int kFirstVerb = 400;
   static constexpr int kLastVerb = 410;
   static constexpr int kHelpTopic = 28;
+  // Sent to an owner that takes commands when the viewer closes.
+  static constexpr int kClosedCommand = 1998;
 
   ReferenceViewer(QWidget* owner, RefItem item, std::filesystem::path objectFile, RefObject object,
                   RefMaterialContext& context);
