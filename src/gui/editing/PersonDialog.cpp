@@ -26,6 +26,7 @@
 #include "gui/platform/QtText.h"
 #include "gui/refmaterial/DescriptionDialog.h"
 #include "gui/refmaterial/ObjectMaking.h"
+#include "gui/refmaterial/ReferenceViewer.h"
 #include "gui/shell/FieldContext.h"
 #include "gui/shell/FieldEdit.h"
 
@@ -326,6 +327,10 @@ void PersonDialog::editSelectedRefItem() {
 void PersonDialog::deleteSelectedRefItem() {
   const RefItem* item = selectedRefItem();
   if (!item) return;
+  // An open viewer writes its object when it closes: it closes first.
+  for (ReferenceViewer* viewer : findChildren<ReferenceViewer*>()) {
+    if (viewer->item().objectName == item->objectName) viewer->close();
+  }
   deleteObjectFile(*item, database_.fileName);
   auto& items = currentPerson()->refItems();
   items.erase(items.begin() + refPage()->selectedItem());

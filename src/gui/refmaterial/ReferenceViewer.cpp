@@ -99,7 +99,7 @@ void paintFrame(Surface& surface, const QRect& object) {
 }  // namespace
 
 ReferenceViewer::ReferenceViewer(QWidget* owner, RefItem item, std::filesystem::path objectFile,
-                                 RefObject object, RefMaterialContext& context)
+                                 RefObject object, const RefMaterialContext& context)
     : QWidget(owner, Qt::Window),
       item_(std::move(item)),
       objectFile_(std::move(objectFile)),
@@ -117,7 +117,9 @@ ReferenceViewer::ReferenceViewer(QWidget* owner, RefItem item, std::filesystem::
   placeWindow();
 }
 
-ReferenceViewer::~ReferenceViewer() = default;
+ReferenceViewer::~ReferenceViewer() {
+  if (!written_) writeBack();
+}
 
 void ReferenceViewer::placeWindow() {
   const QSize size = shownSize(object_.size);
@@ -223,6 +225,7 @@ void ReferenceViewer::takeBackChanges() {
 }
 
 void ReferenceViewer::writeBack() {
+  written_ = true;
   takeBackChanges();
   if (const auto error = writeObjectFile(objectFile_, object_)) {
     showRefMessage(
@@ -256,7 +259,6 @@ void ReferenceViewer::keyPressEvent(QKeyEvent* event) {
 
 void ReferenceViewer::closeEvent(QCloseEvent* event) {
   if (!written_) {
-    written_ = true;
     writeBack();
     emit closed();
     if (auto* owner = dynamic_cast<ControlHost*>(parentWidget())) owner->command(kClosedCommand);

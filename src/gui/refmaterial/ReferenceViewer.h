@@ -11,13 +11,12 @@
 #include "core/database/RefItem.h"
 #include "core/refmaterial/DesktopApplications.h"
 #include "core/refmaterial/ObjectFile.h"
+#include "gui/refmaterial/RefMaterial.h"
 
 class QMenu;
 class QTemporaryDir;
 
 namespace kinvela {
-
-struct RefMaterialContext;
 
 // The window that shows one item's object (window class "OleWindow", the item's
 // description as title): the object in a raised frame, "&Exit" (100), "&Activate" (102)
@@ -40,9 +39,11 @@ class ReferenceViewer : public QWidget {
   static constexpr int kClosedCommand = 1998;
 
   ReferenceViewer(QWidget* owner, RefItem item, std::filesystem::path objectFile, RefObject object,
-                  RefMaterialContext& context);
+                  const RefMaterialContext& context);
+  // A viewer destroyed with its owner, without being closed, still writes its object.
   ~ReferenceViewer() override;
 
+  const RefItem& item() const { return item_; }
   const RefObject& object() const { return object_; }
   QRect objectRect() const { return objectRect_; }
   // The menu of the last Activate that offered a choice; nullptr before.
@@ -72,7 +73,7 @@ class ReferenceViewer : public QWidget {
   RefItem item_;
   std::filesystem::path objectFile_;
   RefObject object_;
-  RefMaterialContext& context_;
+  RefMaterialContext context_;
   std::vector<std::uint8_t> picture_;
   QRect objectRect_;
   QPoint verbMenuPoint_;

@@ -107,9 +107,10 @@ TEST_F(PersonRefPageTest, ADroppedFileIsAttachedAndListedAndDeleteErasesItsObjec
   test::saveScreenshot(dialog, QStringLiteral("PersonDialog-5-reference-material-item"));
   test::clickControl(*dialog.refPage(), P::kShow);
   ASSERT_NE(RefMaterialFixture::openViewer(), nullptr);
-  RefMaterialFixture::closeViewers();
 
+  // The viewer still open is closed first, so it cannot write the object file again.
   test::clickControl(*dialog.refPage(), P::kDelete);
+  EXPECT_EQ(RefMaterialFixture::openViewer(), nullptr);
   EXPECT_TRUE(rows().isEmpty());
   EXPECT_EQ(hans().refItemCount(), 0);
   EXPECT_FALSE(QFile::exists(objectFile));
