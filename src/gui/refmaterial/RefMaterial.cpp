@@ -17,13 +17,14 @@ namespace kinvela {
 
 namespace {
 
-const QString kCreateCaption = QStringLiteral("Beskrivelse");
+constexpr const char* kCreateCaption = "Beskrivelse";
 
 std::optional<RefItem> makeItem(QWidget* owner, const Person& person,
                                 const std::function<std::optional<RefObject>()>& makeObject,
                                 RefMaterialContext& context) {
   RefItem item{1, "", makeObjectName(person.number(), person.refCounter())};
-  const QString description = askDescription(owner, kCreateCaption, QString()).value_or(QString());
+  const QString description =
+      askDescription(owner, QString::fromLatin1(kCreateCaption), QString()).value_or(QString());
   item.description = toWindows1252(description.left(DescriptionDialog::kMaxLength));
   std::optional<RefObject> object;
   {
