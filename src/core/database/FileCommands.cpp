@@ -60,6 +60,23 @@ void reportReadError(const std::string& file, const DatabaseReadError& error, in
     prompts.showFileProblem(file, damagedText(error));
 }
 
+// The reference material's object files live in a folder named after the database: a
+// copy of the old name's folder keeps them reachable under the new name (the old folder
+// stays for the old file).
+void copyObjectFolder(const std::string& oldName, const std::string& newName, Prompts& prompts) {
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  const fs::path from = current / fs::path(oldName).stem();
+  const fs::path to = current / fs::path(newName).stem();
+  if (ec || from == to || !fs::is_directory(from, ec)) return;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    prompts.showFileProblem(
+        to.string(),
+        "The reference material has not been copied to this folder (" + ec.message() + ").");
+  }
+}
+
 void noAction(Database&, const Profile&, Prompts&) {}
 
 struct FileCommandRule {
@@ -148,6 +165,7 @@ bool saveDatabaseAs(Database& database, Prompts& prompts) {
   const std::optional<std::string> name =
       prompts.chooseFileToSaveAs(database.fileName, database.hasFileName);
   if (!name || !writeUnder(database, *name, std::nullopt, prompts)) return false;
+  if (database.hasFileName) copyObjectFolder(database.fileName, *name, prompts);
   database.fileName = *name;
   database.hasFileName = true;
   return true;

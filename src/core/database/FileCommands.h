@@ -40,7 +40,9 @@ std::optional<std::string> backupName(const std::string& fileName);
 // file was written.
 bool saveDatabase(Database& database, const Profile& profile, Prompts& prompts);
 
-// Asks for a name and writes the database there (no backup). true when written.
+// Asks for a name and writes the database there (no backup). Under a new name, the
+// folder of the reference material's object files is copied to the new name's folder.
+// true when written.
 bool saveDatabaseAs(Database& database, Prompts& prompts);
 
 // The question before the open database is replaced or abandoned: saves when there are

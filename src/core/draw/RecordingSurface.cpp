@@ -103,4 +103,16 @@ void RecordingSurface::drawBitmap(std::string_view name, const Rect& source, con
   op.rect = target;
 }
 
+void RecordingSurface::drawPicture(std::span<const std::uint8_t> picture, const Rect& target) {
+  DrawOp& op = record(DrawOp::Kind::picture);
+  op.text.assign(picture.begin(), picture.end());
+  op.rect = target;
+}
+
+void RecordingSurface::drawFileIcon(std::string_view mimeType, const Rect& target) {
+  DrawOp& op = record(DrawOp::Kind::fileIcon);
+  op.text = std::string(mimeType);
+  op.rect = target;
+}
+
 }  // namespace kinvela

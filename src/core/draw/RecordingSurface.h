@@ -21,7 +21,9 @@ struct DrawOp {
     focusRect,
     text,        // drawText(point): points[0] is the point
     textInRect,  // drawText(rect, format)
-    bitmap       // text is the bitmap's name, source the part of it drawn over rect
+    bitmap,      // text is the bitmap's name, source the part of it drawn over rect
+    picture,     // text holds the picture's bytes
+    fileIcon     // text is the MIME type
   };
 
   Kind kind = Kind::line;
@@ -71,6 +73,8 @@ class RecordingSurface : public Surface {
   void drawText(Point at, std::string_view text) override;
   int drawText(const Rect& rect, std::string_view text, TextFormat format) override;
   void drawBitmap(std::string_view name, const Rect& source, const Rect& target) override;
+  void drawPicture(std::span<const std::uint8_t> picture, const Rect& target) override;
+  void drawFileIcon(std::string_view mimeType, const Rect& target) override;
 
  protected:
   void drawLine(Point from, Point to) override;

@@ -232,6 +232,12 @@ class Surface {
   // stretched over `target`.
   virtual void drawBitmap(std::string_view name, const Rect& source, const Rect& target) = 0;
 
+  // A picture as its file holds it (PNG, JPEG, ...), stretched over target; a picture the
+  // surface cannot read draws nothing.
+  virtual void drawPicture(std::span<const std::uint8_t> picture, const Rect& target) = 0;
+  // The desktop's icon for files of MIME type mimeType, stretched over target.
+  virtual void drawFileIcon(std::string_view mimeType, const Rect& target) = 0;
+
  protected:
   virtual void drawLine(Point from, Point to) = 0;
   virtual void fontChanged() {}

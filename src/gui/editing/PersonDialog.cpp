@@ -1,7 +1,14 @@
 #include "gui/editing/PersonDialog.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <algorithm>
 
 #include "core/database/Database.h"
@@ -17,6 +24,9 @@
 #include "gui/platform/Help.h"
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
+#include "gui/refmaterial/DescriptionDialog.h"
+#include "gui/refmaterial/ObjectMaking.h"
+#include "gui/refmaterial/ReferenceViewer.h"
 #include "gui/shell/FieldContext.h"
 #include "gui/shell/FieldEdit.h"
 
@@ -28,6 +38,7 @@ constexpr int kNoPersonSelected = 126;  // "No person selected"
 constexpr int kNewPersonCaption = 127;  // "New person"
 constexpr int kEraseQuestion = 128;     // "Do you want to erase ?"
 constexpr int kEraseCaption = 129;      // "Erasure !"
+constexpr int kEditCaption = 86;        // "Description"
 
 constexpr FieldCode kNameField = 1;
 constexpr FieldCode kAddressField = 17;
@@ -108,7 +119,8 @@ PersonDialog::PersonDialog(QWidget* owner, Database& database, FieldContext& fie
       database_(database),
       fields_(fields),
       prompts_(prompts),
-      pickContext_{database, fields.profile, fields.today, lastPickedRow} {
+      pickContext_{database, fields.profile, fields.today, lastPickedRow},
+      refContext_{fields.dialogs, fields.help, database} {
   setHelpContext(*this, kHelpTopic);
   personCombo_ = place(new PersonComboBox(pickContext_, PickFilter::inUse, this), kPersonCombo,
                        QRect(6, 6, 204, 84));
@@ -145,6 +157,10 @@ PersonDialog::PersonDialog(QWidget* owner, Database& database, FieldContext& fie
   addButton(kDelete, QStringLiteral("Delete"), QRect(62, 218, 50, 14));
   addButton(kPrint, QStringLiteral("&Print..."), QRect(118, 218, 50, 14));
   addButton(kOk, QStringLiteral("&Ok"), QRect(244, 218, 50, 14));
+
+  connect(refPage(), &PersonRefPage::commanded, this, &PersonDialog::refCommand);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { refreshRefButtons(); });
 
   showPage(1);
   clearDialog();
@@ -201,6 +217,8 @@ void PersonDialog::clearDialog() {
   refPage()->clear();
   enableFields(false);
   personShown_ = false;
+  setAcceptDrops(false);
+  refreshRefButtons();
   personCombo_->setFocus();
 }
 
@@ -222,7 +240,122 @@ void PersonDialog::showPerson() {
   refPage()->fill(person);
   enableFields(true);
   personShown_ = true;
+  setAcceptDrops(true);
+  refreshRefButtons();
   showPage(1);
+}
+
+void PersonDialog::refCommand(int id) {
+  switch (id) {
+    case PersonRefPage::kList:
+      refreshRefButtons();
+      break;
+    case PersonRefPage::kNew:
+      if (const int mode = clipboardMode(QGuiApplication::clipboard()->mimeData())) {
+        addRefItem([&](const Person& person) {
+          return createRefItem(this, person, mode, {}, refContext_);
+        });
+      }
+      break;
+    case PersonRefPage::kShow:
+      showSelectedRefItem();
+      break;
+    case PersonRefPage::kEdit:
+      editSelectedRefItem();
+      break;
+    case PersonRefPage::kDelete:
+      deleteSelectedRefItem();
+      break;
+    case PersonRefPage::kAddFile:
+      addRefItemFromChosenFile();
+      break;
+    default:
+      break;
+  }
+}
+
+void PersonDialog::refreshRefButtons() {
+  refPage()->enableButtons(clipboardMode(QGuiApplication::clipboard()->mimeData()) != 0,
+                           personShown_);
+}
+
+bool PersonDialog::mayAddRefItem() {
+  if (!personShown_ || !currentPerson()) return false;
+  if (database_.hasFileName) return true;
+  fields_.help.showTopic(kNoFileNameHelpTopic, this);
+  return false;
+}
+
+void PersonDialog::addRefItem(const std::function<std::optional<RefItem>(const Person&)>& create) {
+  if (!mayAddRefItem()) return;
+  Person* person = currentPerson();
+  person->increaseRefCounter();
+  const auto item = create(*person);
+  if (!item) return;
+  person->refItems().push_back(*item);
+  refItemsChanged();
+}
+
+void PersonDialog::addRefItemFromChosenFile() {
+  if (!mayAddRefItem()) return;
+  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Add file"));
+  if (file.isEmpty()) return;
+  addRefItem(
+      [&](const Person& person) { return createRefItemFromFile(this, person, file, refContext_); });
+}
+
+RefItem* PersonDialog::selectedRefItem() {
+  Person* person = currentPerson();
+  const int row = refPage()->selectedItem();
+  if (!personShown_ || !person || row < 0 || row >= person->refItemCount()) return nullptr;
+  return &person->refItems()[static_cast<std::size_t>(row)];
+}
+
+void PersonDialog::showSelectedRefItem() {
+  if (const RefItem* item = selectedRefItem()) showRefItem(this, *item, refContext_);
+}
+
+void PersonDialog::editSelectedRefItem() {
+  RefItem* item = selectedRefItem();
+  if (!item) return;
+  const auto text = askDescription(this, uiText(kEditCaption), toQString(item->description));
+  if (!text) return;
+  item->description = toWindows1252(text->left(DescriptionDialog::kMaxLength));
+  refItemsChanged();
+}
+
+void PersonDialog::deleteSelectedRefItem() {
+  const RefItem* item = selectedRefItem();
+  if (!item) return;
+  // An open viewer writes its object when it closes: it closes first.
+  for (ReferenceViewer* viewer : findChildren<ReferenceViewer*>()) {
+    if (viewer->item().objectName == item->objectName) viewer->close();
+  }
+  deleteObjectFile(*item, database_.fileName);
+  auto& items = currentPerson()->refItems();
+  items.erase(items.begin() + refPage()->selectedItem());
+  refItemsChanged();
+}
+
+void PersonDialog::refItemsChanged() {
+  database_.databaseChanged = true;
+  refPage()->fill(*currentPerson());
+  refreshRefButtons();
+}
+
+void PersonDialog::dragEnterEvent(QDragEnterEvent* event) {
+  if (personShown_ && !localFiles(event->mimeData()->urls()).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void PersonDialog::dropEvent(QDropEvent* event) {
+  const QList<QString> files = localFiles(event->mimeData()->urls());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  addRefItem([&](const Person& person) {
+    return createRefItem(this, person, refMode::dropped, files, refContext_);
+  });
 }
 
 void PersonDialog::showPage(int page) {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/database/Person.h"
 #include "gui/editing/PickListContext.h"
 #include "gui/look/Dialog3D.h"
+#include "gui/refmaterial/RefMaterial.h"
 
 namespace kinvela {
 
@@ -52,6 +54,8 @@ class PersonDialog : public Dialog3D {
   static constexpr int kShowPersonCommand = 1997;  // detail: the person's number
   static constexpr int kToTopCommand = 1998;
   static constexpr int kHelpTopic = 10;
+  // Reference material needs the database's name for its folder.
+  static constexpr int kNoFileNameHelpTopic = 23;
   static constexpr int kPageCount = 5;
 
   // fields carries the profile and the help the dialog uses; prompts answers the save
@@ -76,6 +80,9 @@ class PersonDialog : public Dialog3D {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Files dropped while a person is shown become reference material.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -94,11 +101,25 @@ class PersonDialog : public Dialog3D {
   void editSource(int event);
   void editText(int page);
   void enableFields(bool on);
+  // The reference-material page's commands.
+  void refCommand(int id);
+  void refreshRefButtons();
+  // false, after help topic 23 when the database has no name yet, when no item can be
+  // added.
+  bool mayAddRefItem();
+  void addRefItem(const std::function<std::optional<RefItem>(const Person&)>& create);
+  void addRefItemFromChosenFile();
+  void showSelectedRefItem();
+  void editSelectedRefItem();
+  void deleteSelectedRefItem();
+  RefItem* selectedRefItem();
+  void refItemsChanged();
 
   Database& database_;
   FieldContext& fields_;
   Prompts& prompts_;
   PickListContext pickContext_;
+  RefMaterialContext refContext_;
   PersonComboBox* personCombo_;
   FieldEdit* nameEdit_;
   Check3D* maleCheck_;

@@ -120,14 +120,33 @@ PersonRefPage::PersonRefPage(QWidget* owner, ControlHost& dialog)
     : PersonPage(owner, dialog, QStringLiteral("PERSEDITSUB5")) {
   auto* items = place(new QListWidget(this), kList, QRect(4, 4, 238, 68));
   GreyList::apply(*items);
-  const std::array<std::pair<int, const char*>, 4> buttons = {
-      {{kNew, "New"}, {kShow, "Show"}, {kEdit, "Edit"}, {kDelete, "Delete"}}};
+  const std::array<std::pair<int, const char*>, 5> buttons = {{{kNew, "New"},
+                                                               {kShow, "Show"},
+                                                               {kEdit, "Edit"},
+                                                               {kDelete, "Delete"},
+                                                               {kAddFile, "Add file..."}}};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     addButton(buttons[i].first, QString::fromLatin1(buttons[i].second),
-              QRect(248, 4 + 16 * static_cast<int>(i), 36, 13))
-        ->setEnabled(false);
+              QRect(246, 3 + 14 * static_cast<int>(i), 40, 12));
   }
+  connect(items, &QListWidget::itemSelectionChanged, this, [this] { emit commanded(kList); });
+  connect(items, &QListWidget::itemDoubleClicked, this, [this] { emit commanded(kShow); });
+  enableButtons(false, false);
 }
+
+int PersonRefPage::selectedItem() const {
+  const auto selected = list()->selectedItems();
+  return selected.isEmpty() ? -1 : list()->row(selected.first());
+}
+
+void PersonRefPage::enableButtons(bool canCreate, bool personShown) {
+  const bool rowSelected = selectedItem() >= 0;
+  control(kNew)->setEnabled(canCreate && personShown);
+  control(kAddFile)->setEnabled(personShown);
+  for (const int id : {kShow, kEdit, kDelete}) control(id)->setEnabled(rowSelected);
+}
+
+void PersonRefPage::command(int id, int) { emit commanded(id); }
 
 QListWidget* PersonRefPage::list() const { return control<QListWidget>(kList); }
 

@@ -90,8 +90,10 @@ class PersonTextPage : public PersonPage {
 };
 
 // PERSEDITSUB5: the reference material of the person in list 101, and its buttons
-// "New" (150), "Show" (152), "Edit" (153) and "Delete" (154), which wait for the
-// reference-material viewer and stay disabled.
+// "New" (150), "Show" (152), "Edit" (153), "Delete" (154) and "Add file..." (155, a
+// file chooser, for a desktop without a file manager open to copy from). The buttons,
+// a double click on a row (as "Show") and a change of the chosen row (as 101) are
+// reported by commanded: their ids meet those of the first page's "Source" buttons.
 class PersonRefPage : public PersonPage {
   Q_OBJECT
 
@@ -101,14 +103,25 @@ class PersonRefPage : public PersonPage {
   static constexpr int kShow = 152;
   static constexpr int kEdit = 153;
   static constexpr int kDelete = 154;
+  static constexpr int kAddFile = 155;
 
   PersonRefPage(QWidget* owner, ControlHost& dialog);
 
   QListWidget* list() const;
+  // The selected row's item index (0-based), -1 when none is selected.
+  int selectedItem() const;
+  // "New" when the clipboard holds something to make an item of, "Add file..." while a
+  // person is shown, the others when a row is selected.
+  void enableButtons(bool canCreate, bool personShown);
+
+  void command(int id, int detail = 0) override;
   // One row per item: its number (the three characters after the "." of its object
   // name), four spaces and its description.
   void fill(const Person& person);
   void clear();
+
+ signals:
+  void commanded(int id);
 };
 
 }  // namespace kinvela

@@ -1,11 +1,16 @@
 #include "gui/platform/PainterSurface.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMimeDatabase>
 #include <QPaintDevice>
 #include <QPolygon>
 #include <QScreen>
+#include <QStyle>
 
 #include "gui/platform/Drawing.h"
 #include "gui/platform/QtText.h"
@@ -245,6 +250,25 @@ void PainterSurface::drawBitmap(std::string_view name, const Rect& source, const
   const QImage& image = resourceImage(name);
   if (!painter_ || image.isNull() || target.isEmpty()) return;
   painter_->drawImage(toQRect(target), image, toQRect(source));
+}
+
+void PainterSurface::drawPicture(std::span<const std::uint8_t> picture, const Rect& target) {
+  if (!painter_ || target.isEmpty()) return;
+  const QImage image = QImage::fromData(picture.data(), static_cast<int>(picture.size()));
+  if (image.isNull()) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->drawImage(toQRect(target), image);
+  painter_->restore();
+}
+
+void PainterSurface::drawFileIcon(std::string_view mimeType, const Rect& target) {
+  if (!painter_ || target.isEmpty()) return;
+  const QMimeType type = QMimeDatabase().mimeTypeForName(QString::fromLatin1(mimeType));
+  // The theme's icon for the type, its generic group's, or the style's plain file.
+  QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+  if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+  icon.paint(painter_, toQRect(target));
 }
 
 }  // namespace kinvela

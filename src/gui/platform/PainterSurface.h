@@ -43,6 +43,8 @@ class PainterSurface : public Surface {
   void drawText(Point at, std::string_view text) override;
   int drawText(const Rect& rect, std::string_view text, TextFormat format) override;
   void drawBitmap(std::string_view name, const Rect& source, const Rect& target) override;
+  void drawPicture(std::span<const std::uint8_t> picture, const Rect& target) override;
+  void drawFileIcon(std::string_view mimeType, const Rect& target) override;
 
  protected:
   void drawLine(Point from, Point to) override;

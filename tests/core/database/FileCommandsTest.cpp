@@ -263,6 +263,29 @@ TEST_F(FileCommands, SaveAsWritesUnderTheChosenNameWithoutBackup) {
   EXPECT_EQ(prompts.saveAsStartsAreOpenFile, (std::vector<bool>{true, true}));
 }
 
+std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+// The object files of the reference material live in <current folder>/<database name>/.
+TEST_F(FileCommands, SaveAsUnderANewNameCopiesTheObjectFolderAndKeepsTheOldOne) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  fs::create_directories(folder.path() / "FAMILY" / "sub");
+  fs::create_directories(folder.path() / "COPY");
+  test::writeBytes(folder.file("FAMILY/KNP00001.001"), bytesOf("picture"));
+  test::writeBytes(folder.file("FAMILY/sub/note"), bytesOf("note"));
+  test::writeBytes(folder.file("COPY/KNP00001.001"), bytesOf("older"));
+  openAndEdit("FAMILY.GEN");
+  prompts.saveAsName = folder.file("COPY.GEN");
+  const bool saved = saveDatabaseAs(database, prompts);
+  fs::current_path(before);
+
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(test::fileBytes(folder.file("COPY/KNP00001.001")), bytesOf("picture"));
+  EXPECT_EQ(test::fileBytes(folder.file("COPY/sub/note")), bytesOf("note"));
+  EXPECT_EQ(test::fileBytes(folder.file("FAMILY/KNP00001.001")), bytesOf("picture"));
+  EXPECT_TRUE(prompts.fileProblems.empty());
+}
+
 TEST(FileCommandNames, TheBackupNameReplacesTheLastThreeCharacters) {
   EXPECT_EQ(backupName("FAMILY.GEN"), "FAMILY.BAK");
   EXPECT_EQ(backupName("/home/anna/family.gen"), "/home/anna/family.BAK");

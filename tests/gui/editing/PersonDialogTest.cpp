@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -338,8 +339,8 @@ TEST_F(PersonDialogTest, ClosingTheWindowStoresThePersonShown) {
   EXPECT_EQ(db().updatesSinceSave, 1);
 }
 
-// Which controls work with and without a person shown: the family editor, the printouts
-// and the reference-material buttons are not there yet.
+// Which controls work with and without a person shown: the family editor and the
+// printouts are not there yet.
 TEST_F(PersonDialogTest, FieldsAndButtonsWorkOnlyWithAPersonShown) {
   PersonDialog& dialog = open();
   const int always[] = {D::kPersonCombo, D::kNew, D::kShow, D::kExit, D::kHelp, D::kMaleCheck};
@@ -355,8 +356,10 @@ TEST_F(PersonDialogTest, FieldsAndButtonsWorkOnlyWithAPersonShown) {
                             PersonEventsPage::kFirstPlace + 3,
                             PersonOtherPage::kFirstField + 5};
   const int never[] = {D::kFamily, D::kPrint};
+  // With nothing on the clipboard and no item chosen.
   const int refButtons[] = {PersonRefPage::kNew, PersonRefPage::kShow, PersonRefPage::kEdit,
                             PersonRefPage::kDelete};
+  QApplication::clipboard()->clear();
   for (const bool shown : {false, true}) {
     SCOPED_TRACE(shown ? "person shown" : "no person shown");
     if (shown) showPerson(1);
@@ -364,6 +367,7 @@ TEST_F(PersonDialogTest, FieldsAndButtonsWorkOnlyWithAPersonShown) {
     for (int id : withPerson) EXPECT_EQ(dialog.control(id)->isEnabled(), shown) << id;
     for (int id : never) EXPECT_FALSE(dialog.control(id)->isEnabled()) << id;
     for (int id : refButtons) EXPECT_FALSE(dialog.refPage()->control(id)->isEnabled()) << id;
+    EXPECT_EQ(dialog.refPage()->control(PersonRefPage::kAddFile)->isEnabled(), shown);
     EXPECT_EQ(dialog.eventsPage()->control(PersonEventsPage::kFirstSource + 3)->isEnabled(), shown);
     EXPECT_TRUE(dialog.notesPage()->text()->isEnabled());
   }
