@@ -11,6 +11,7 @@
 
 #include "core/database/ProfileFile.h"
 #include "gui/dates/DateConvertDialog.h"
+#include "gui/editing/FamilyEditor.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
@@ -84,7 +85,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1106, nullptr},  // Export
     {1107, &MainWindow::onExit},
     {1401, nullptr},  // Persons
-    {1404, nullptr},  // Families
+    {1404, &MainWindow::onFamilies},
     {1402, nullptr},  // Text search
     {1201, nullptr},  // Trees
     {1301, nullptr},  // Statistics
@@ -226,6 +227,11 @@ void MainWindow::onGeneralSetup() {
   }
   setupWindow_->raise();
   setupWindow_->activateWindow();
+}
+
+// Modeless, without a person; each request opens another editor.
+void MainWindow::onFamilies() {
+  new FamilyEditor(this, database_, app_.prompts, fields_, app_.lastPickedRow);
 }
 
 void MainWindow::onDateConversion() {

@@ -82,6 +82,7 @@ class MainWindow : public QMainWindow {
   void onSaveAs();
   void onExit();
   void onGeneralSetup();
+  void onFamilies();
   void onDateConversion();
   void onDatabaseInformation();
   void onHelpIndex();

@@ -138,7 +138,7 @@ constexpr MenuRow kMenu[] = {
     {1106, "E&xport...", "&File", false},
     {1107, "&Exit", "&File", true},
     {1401, "&Persons...", "&Data", false},
-    {1404, "&Families...", "&Data", false},
+    {1404, "&Families...", "&Data", true},
     {1402, "&Text search...", "&Data", false},
     {1201, "&Trees", "", false},
     {1301, "&Statistics", "", false},
