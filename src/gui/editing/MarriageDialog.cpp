@@ -52,20 +52,20 @@ MarriageDialog::MarriageDialog(QWidget* owner, const Database& database, Family&
   marriedGroup_ = new RadioGroup3D(*this, kMarriedGroup, kMarried, kNotMarried, this);
   marriedGroup_->select(family.married() ? kMarried : kNotMarried);
 
-  addStatic(kText, QStringLiteral("&Date :"), {8, 96, 40, 10});
+  addStatic(kText, QStringLiteral("Date :"), {8, 96, 40, 10});
   dateEdit_ = place(new FieldEdit(fields, kDateCapacity, this), kDate, {50, 94, 70, 12});
   dateEdit_->setText1252(family.marriageDate());
   dateEdit_->setDateCheck(true);
-  addStatic(kText, QStringLiteral("&Place :"), {8, 112, 40, 10});
+  addStatic(kText, QStringLiteral("Place :"), {8, 112, 40, 10});
   auto* placeEdit = place(new FieldEdit(fields, kPlaceCapacity, this), kPlace, {50, 110, 162, 12});
   placeEdit->setText1252(family.marriagePlace());
   addGroupBox(kDivorceBox, QStringLiteral(" Divorced "), {8, 126, 120, 24});
-  addStatic(kText, QStringLiteral("Da&te :"), {14, 136, 30, 10});
+  addStatic(kText, QStringLiteral("Date :"), {14, 136, 30, 10});
   divorceEdit_ = place(new FieldEdit(fields, kDateCapacity, this), kDivorceDate, {50, 134, 70, 12});
   divorceEdit_->setText1252(family.divorceDate());
   divorceEdit_->setDateCheck(true);
 
-  addButton(kSource, QStringLiteral("&Source"), {140, 132, 34, 14});
+  addButton(kSource, QStringLiteral("Source"), {140, 132, 34, 14});
   addButton(kOk, QStringLiteral("OK"), {178, 132, 34, 14}, true);
   dateEdit_->setFocus();
 }
