@@ -55,10 +55,14 @@ std::string FieldEdit::getText() {
   if (!dateCheck_) return text;
   std::string value = checkDateField(text, context_, this);
   setModified(false);
+  macroModified_ = false;
   return value;
 }
 
-void FieldEdit::setText1252(const std::string& text) { setText(toQString(text)); }
+void FieldEdit::setText1252(const std::string& text) {
+  setText(toQString(text));
+  macroModified_ = false;
+}
 
 bool FieldEdit::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {

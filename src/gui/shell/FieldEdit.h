@@ -25,6 +25,7 @@ class FieldEdit : public QLineEdit {
   // The text; with the date check on, the normalized or accepted date (and the modified
   // mark is cleared).
   std::string getText();
+  // Fills the field: it is no longer modified.
   void setText1252(const std::string& text);
   // Typed in (the platform's modified mark), or replaced by a macro.
   bool isModified() const { return QLineEdit::isModified() || macroModified_; }

@@ -12,6 +12,7 @@
 #include "core/database/ProfileFile.h"
 #include "gui/dates/DateConvertDialog.h"
 #include "gui/editing/FamilyEditor.h"
+#include "gui/editing/PersonDialog.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
@@ -84,7 +85,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1105, nullptr},  // Import
     {1106, nullptr},  // Export
     {1107, &MainWindow::onExit},
-    {1401, nullptr},  // Persons
+    {1401, &MainWindow::onPersons},
     {1404, &MainWindow::onFamilies},
     {1402, nullptr},  // Text search
     {1201, nullptr},  // Trees
@@ -227,6 +228,11 @@ void MainWindow::onGeneralSetup() {
   }
   setupWindow_->raise();
   setupWindow_->activateWindow();
+}
+
+void MainWindow::onPersons() {
+  PersonDialog dialog(this, database_, fields_, app_.prompts, app_.lastPickedRow);
+  dialog.exec();
 }
 
 // Modeless, without a person; each request opens another editor.

@@ -81,6 +81,7 @@ class MainWindow : public QMainWindow {
   void onSave();
   void onSaveAs();
   void onExit();
+  void onPersons();
   void onGeneralSetup();
   void onFamilies();
   void onDateConversion();

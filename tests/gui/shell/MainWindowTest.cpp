@@ -137,7 +137,7 @@ constexpr MenuRow kMenu[] = {
     {1105, "&Import...", "&File", false},
     {1106, "E&xport...", "&File", false},
     {1107, "&Exit", "&File", true},
-    {1401, "&Persons...", "&Data", false},
+    {1401, "&Persons...", "&Data", true},
     {1404, "&Families...", "&Data", true},
     {1402, "&Text search...", "&Data", false},
     {1201, "&Trees", "", false},

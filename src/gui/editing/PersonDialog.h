@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/database/Person.h"
+#include "gui/editing/PickListContext.h"
+#include "gui/look/Dialog3D.h"
+
+namespace kinvela {
+
+class Check3D;
+class ColourBox;
+struct Database;
+struct FieldContext;
+class FieldEdit;
+class PersonComboBox;
+class PersonEventsPage;
+class PersonOtherPage;
+class PersonPage;
+class PersonRefPage;
+class PersonTextPage;
+class Prompts;
+
+// PERSON_DATA2, caption "Person Data": persons are entered, changed and deleted here.
+// The pick list (200) above chooses the person; the name (100), "Male" (120) and five
+// pages of fields below show it. What is typed reaches the person only when it is
+// stored: before another or a new person is shown, on "&Ok", on "&Exit" and when the
+// dialog closes. Escape drops the typing and clears the dialog.
+class PersonDialog : public Dialog3D {
+  Q_OBJECT
+
+ public:
+  static constexpr int kNameEdit = 100;
+  static constexpr int kMaleCheck = 120;
+  static constexpr int kFirstIndicator = 190;  // 190-194, one per page
+  static constexpr int kPersonCombo = 200;
+  static constexpr int kDataPage1 = 171;
+  static constexpr int kDataPage2 = 172;
+  static constexpr int kAddressPage = 173;
+  static constexpr int kNotesPage = 174;
+  static constexpr int kRefPage = 178;
+  static constexpr int kFamily = 175;
+  static constexpr int kDelete = 176;
+  static constexpr int kPrint = 177;
+  static constexpr int kOk = 179;
+  static constexpr int kShow = 182;
+  static constexpr int kExit = 183;
+  static constexpr int kNew = 184;
+  static constexpr int kHelp = 999;
+  static constexpr int kShowPersonCommand = 1997;  // detail: the person's number
+  static constexpr int kToTopCommand = 1998;
+  static constexpr int kHelpTopic = 10;
+  static constexpr int kPageCount = 5;
+
+  // fields carries the profile and the help the dialog uses; prompts answers the save
+  // that an update may start.
+  PersonDialog(QWidget* owner, Database& database, FieldContext& fields, Prompts& prompts,
+               std::int16_t& lastPickedRow);
+  ~PersonDialog() override;
+
+  // The person shown (possibly new, not yet in PersonList); nullptr when none is.
+  const Person* shownPerson() const;
+  int currentPage() const { return currentPage_; }
+  PersonComboBox* personCombo() const { return personCombo_; }
+  PersonEventsPage* eventsPage() const;
+  PersonOtherPage* otherPage() const;
+  PersonTextPage* addressPage() const;
+  PersonTextPage* notesPage() const;
+  PersonRefPage* refPage() const;
+
+  void command(int id, int detail = 0) override;
+  // Closing stores the person shown, once.
+  void done(int result) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class TypedFields;
+
+  Person* currentPerson();
+  void clearDialog();
+  void showPerson();
+  void showPage(int page);
+  bool storePerson();
+  void deleteShownPerson();
+  // Stores, then shows the person chosen in the pick list; false when none is shown.
+  bool showChosenPerson();
+  void newPerson();
+  void askToDelete();
+  void editSource(int event);
+  void editText(int page);
+  void enableFields(bool on);
+
+  Database& database_;
+  FieldContext& fields_;
+  Prompts& prompts_;
+  PickListContext pickContext_;
+  PersonComboBox* personCombo_;
+  FieldEdit* nameEdit_;
+  Check3D* maleCheck_;
+  std::array<ColourBox*, kPageCount> pageIndicator_{};
+  std::array<PersonPage*, kPageCount> pages_{};
+  // The person shown while it is new and not yet in PersonList; otherwise the one with
+  // shownNumber_.
+  std::optional<Person> newPerson_;
+  std::int16_t shownNumber_ = 0;
+  bool personShown_ = false;
+  int currentPage_ = 1;
+  bool closed_ = false;
+};
+
+}  // namespace kinvela
