@@ -6,6 +6,7 @@
 
 #include "core/database/Database.h"
 #include "core/editing/PersonEditing.h"
+#include "gui/editing/FamilyEditor.h"
 #include "gui/editing/MultiLineEdit.h"
 #include "gui/editing/PersonComboBox.h"
 #include "gui/editing/PersonDataErrorDialog.h"
@@ -15,6 +16,7 @@
 #include "gui/look/Check3D.h"
 #include "gui/look/ColourBox.h"
 #include "gui/platform/Help.h"
+#include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/shell/FieldContext.h"
 #include "gui/shell/FieldEdit.h"
@@ -50,8 +52,8 @@ constexpr std::array<PageButton, PersonDialog::kPageCount> kPageButtons = {{
 // Where the pages lie, in the dialog's units.
 constexpr QPoint kPagePosition{6, 138};
 
-// Commands waiting for the windows they open: the family editor and the printouts.
-constexpr std::array<int, 2> kNotYetAvailable = {PersonDialog::kFamily, PersonDialog::kPrint};
+// Commands waiting for the windows they open: the printouts.
+constexpr std::array<int, 1> kNotYetAvailable = {PersonDialog::kPrint};
 
 bool isAvailable(int id) {
   return std::find(kNotYetAvailable.begin(), kNotYetAvailable.end(), id) == kNotYetAvailable.end();
@@ -108,6 +110,7 @@ PersonDialog::PersonDialog(QWidget* owner, Database& database, FieldContext& fie
       fields_(fields),
       prompts_(prompts),
       pickContext_{database, fields.profile, fields.today, lastPickedRow} {
+  setHelpContext(*this, kHelpTopic);
   personCombo_ = place(new PersonComboBox(pickContext_, PickFilter::inUse, this), kPersonCombo,
                        QRect(6, 6, 204, 84));
   connect(personCombo_, &PersonComboBox::personChosen, this, [this] { command(kPersonCombo); });
@@ -309,6 +312,18 @@ void PersonDialog::editText(int page) {
       ->setText1252(person.textSlot(slot));
 }
 
+// Modeless beside the dialog, for the person just stored; a person the store refused is
+// not in the lists yet, so the editor does not open.
+void PersonDialog::openFamilyEditor() {
+  if (!storePerson()) return;
+  const Person* person = currentPerson();
+  if (!person || database_.persons.personByNumber(person->number()) != person) return;
+  auto* editor = new FamilyEditor(this, database_, prompts_, fields_, pickContext_.lastPickedRow,
+                                  person->number());
+  connect(editor, &FamilyEditor::showPerson, this,
+          [this](int number) { command(kShowPersonCommand, number); });
+}
+
 void PersonDialog::command(int id, int detail) {
   if (const int page = pageOf(id)) {
     showPage(page);
@@ -329,6 +344,9 @@ void PersonDialog::command(int id, int detail) {
         break;
       case kNew:
         newPerson();
+        break;
+      case kFamily:
+        if (personShown_) openFamilyEditor();
         break;
       case kDelete:
         if (personShown_) askToDelete();
