@@ -1,6 +1,7 @@
 #include "gui/editing/FamilyEditor.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include "../../core/database/ScriptedPrompts.h"
 #include "EditingTestSupport.h"
 #include "GuiTestSupport.h"
+#include "core/database/DatabaseFile.h"
 #include "core/editing/FamilyLinks.h"
 #include "gui/editing/PersonBox.h"
 #include "gui/editing/PersonListBox.h"
@@ -279,6 +281,22 @@ TEST_F(FamilyEditorTest, ThreeGenerationsBuiltWithTheMouseLookRight) {
             at<RelativeList>(FamilyEditor::kSpouses).rows().back().marriage);
   at<RelativeList>(FamilyEditor::kSpouses).setCurrentRow(1);
   test::saveScreenshot(*editor, QStringLiteral("FamilyEditor"));
+
+  // Saved beside the screenshots, for kinvtool to read; what is read back is what was built.
+  const std::string file = QDir(QStringLiteral(KINVELA_SCREENSHOT_DIR))
+                               .filePath(QStringLiteral("ThreeGenerations.GEN"))
+                               .toStdString();
+  ASSERT_FALSE(writeDatabase(world.database, file, {}).has_value());
+  Database read;
+  ASSERT_FALSE(readDatabase(read, file).has_value());
+  ASSERT_EQ(read.families.count(), world.database.families.count());
+  for (int f = 1; f <= read.families.count(); ++f) {
+    const Family& built = *world.database.families.familyByNumber(f);
+    const Family& stored = *read.families.familyByNumber(f);
+    EXPECT_EQ(stored.husband(), built.husband()) << "family " << f;
+    EXPECT_EQ(stored.wife(), built.wife()) << "family " << f;
+    EXPECT_EQ(childrenOf(stored), childrenOf(built)) << "family " << f;
+  }
 }
 
 }  // namespace
