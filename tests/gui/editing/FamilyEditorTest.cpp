@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -139,6 +140,33 @@ TEST_F(FamilyEditorTest, AChildDroppedOnAnUnmarriedWomanMakesHerFamily) {
   EXPECT_EQ(at<RelativeList>(FamilyEditor::kChildren).count(), 1);
   EXPECT_TRUE(world.database.databaseChanged);
   EXPECT_TRUE(at<QLineEdit>(FamilyEditor::kSearch).hasFocus());
+}
+
+TEST_F(FamilyEditorTest, TheNameFollowsTheMouseAndTheCursorShowsWhereItMayDrop) {
+  Person& me = add("Hans Jensen", true);
+  Person& other = add("Karen Hansen", false);
+  open(me.number());
+  QWidget& children = *findControl(*editor, FamilyEditor::kChildren);
+  QWidget& exit = *findControl(*editor, FamilyEditor::kExit);
+
+  QTest::mousePress(allPersons().viewport(), Qt::LeftButton, {}, rowOf(other));
+  ASSERT_TRUE(editor->isDragging());
+  QTest::mouseMove(&children, children.rect().center());
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+  auto* image = editor->findChild<QLabel*>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->isVisible());
+  EXPECT_EQ(image->text(), QStringLiteral("Karen Hansen"));
+  test::saveScreenshot(*editor, QStringLiteral("FamilyEditorDragging"));
+  QTest::mouseMove(&exit, exit.rect().center());
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+  QTest::mouseRelease(&exit, Qt::LeftButton, {}, exit.rect().center());
+
+  EXPECT_FALSE(editor->isDragging());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(image->isVisible());
+  EXPECT_EQ(world.database.families.count(), 0);
 }
 
 TEST_F(FamilyEditorTest, AManWithTwoMarriagesOnTheFatherBoxAndNoneOfTheListed) {
