@@ -208,6 +208,11 @@ bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
     const WaitCursor hourGlass;
     wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
+  // The family editors show persons of the database that was replaced.
+  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open;
+  if (wentOn && replaced) {
+    for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
+  }
   if (retitle) showCaption();
   return wentOn;
 }

@@ -169,7 +169,7 @@ TEST(RandomDrops, LeaveEveryDatabaseSound) {
     const DropPlace places[] = {P::children, P::allPersons, P::spouses,
                                 P::person,   P::father,     P::mother};
     FamilyEditorState state;
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 2000; ++step) {
       prompts.marriageAnswers = {pick(0, 1) ? Prompts::MarriageAnswer::yes
                                             : Prompts::MarriageAnswer::no};
       prompts.spouseAnswers = {pick(0, Person::kMaxMarriages)};

@@ -263,6 +263,30 @@ TEST_F(FamilyEditorTest, TheKeyboardShowsAPersonAndMakesHimAChildFromTheMenu) {
   EXPECT_EQ(at<RelativeList>(FamilyEditor::kChildren).count(), 1);
 }
 
+TEST_F(FamilyEditorTest, TheRightButtonMovesAChildUpAndAsksForARowFirst) {
+  Person& me = add("Karen Hansen", false);
+  Person& anna = add("Anna Hansen", false, "1 Jan 1901");
+  Person& bo = add("Bo Hansen", true, "1 Jan 1903");
+  const Family& mine = family(nullptr, &me, {&anna, &bo});
+  open(me.number());
+  RelativeList& children = at<RelativeList>(FamilyEditor::kChildren);
+
+  // Below the rows nothing is selected.
+  test::whenPopupOpens([](QMenu& menu) { test::chooseMenuItem(menu, RelativeList::kMoveUp); });
+  QTest::mouseClick(children.viewport(), Qt::RightButton, {},
+                    QPoint(10, children.viewport()->height() - 5));
+  EXPECT_EQ(prompts.messages, (std::vector<std::pair<int, bool>>{{8, true}}));
+  EXPECT_EQ(childrenOf(mine), (V{anna.number(), bo.number()}));
+
+  test::whenPopupOpens([](QMenu& menu) { test::chooseMenuItem(menu, RelativeList::kMoveUp); });
+  QTest::mouseClick(children.viewport(), Qt::RightButton, {}, rowOf(children, 1));
+  EXPECT_EQ(childrenOf(mine), (V{bo.number(), anna.number()}));
+  EXPECT_EQ(children.item(0)->text(), QStringLiteral("Bo Hansen"));
+
+  test::clickControl(*editor, FamilyEditor::kHelp);
+  EXPECT_EQ(help.topics, std::vector<int>{FamilyEditor::kHelpContext});
+}
+
 TEST_F(FamilyEditorTest, ClosingWithAPersonShownReportsThatPerson) {
   Person& me = add("Peter Jensen", true);
   open(me.number());

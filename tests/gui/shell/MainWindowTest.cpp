@@ -21,6 +21,7 @@
 #include "core/database/DatabaseFile.h"
 #include "core/database/ProfileFile.h"
 #include "gui/dates/DateConvertDialog.h"
+#include "gui/editing/FamilyEditor.h"
 #include "gui/look/Check3D.h"
 #include "gui/look/Static3D.h"
 #include "gui/platform/Help.h"
@@ -313,6 +314,22 @@ TEST_F(MainWindowTest, OpenButtonReadsAFixtureAndCancelKeepsTheDatabase) {
   EXPECT_EQ(window.database().families.count(), 1);
   EXPECT_EQ(window.windowTitle(), file.toUpper());
   EXPECT_TRUE(window.database().hasFileName);
+}
+
+TEST_F(MainWindowTest, FamiliesOpensTheFamilyEditorAndANewDatabaseClosesIt) {
+  MainWindow& window = start();
+  window.menuAction(1404)->trigger();
+  test::clickControl(*window.client(), 104);
+  const QList<FamilyEditor*> editors = window.findChildren<FamilyEditor*>();
+  ASSERT_EQ(editors.size(), 2);
+  for (const FamilyEditor* editor : editors) {
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->state().personLoaded);
+  }
+
+  window.runCommand(1101);
+
+  for (const FamilyEditor* editor : editors) EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(MainWindowTest, SaveButtonKeepsTheOldFileAsBak) {
