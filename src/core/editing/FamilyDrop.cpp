@@ -1,5 +1,7 @@
 #include "core/editing/FamilyDrop.h"
 
+#include <initializer_list>
+
 namespace kinvela {
 
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/text/StringTable.h"
-
 namespace kinvela {
 
 namespace {

@@ -23,7 +23,6 @@
 #include "gui/platform/Help.h"
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
-#include "gui/platform/SystemDialogs.h"
 #include "gui/shell/FieldContext.h"
 
 namespace kinvela {

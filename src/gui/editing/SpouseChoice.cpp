@@ -1,6 +1,7 @@
 #include "gui/editing/SpouseChoice.h"
 
 #include <QListWidget>
+#include <algorithm>
 
 #include "core/editing/FamilyLinks.h"
 #include "gui/look/GreyList.h"
