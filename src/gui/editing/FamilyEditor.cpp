@@ -239,6 +239,14 @@ bool FamilyEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
+  if ((watched == children_ || watched == spouses_) && isEnter(event)) {
+    auto* list = static_cast<RelativeList*>(watched);
+    if (const std::optional<RelativeRow> row = list->selectedRow()) {
+      drop(row->person, list == children_ ? DropPlace::children : DropPlace::spouses,
+           DropPlace::person);
+    }
+    return true;
+  }
   if (isKeyboardMenu(event)) {
     if (watched == allPersons_) listMenu();
     if (watched == children_) relativeMenu(*children_, DropPlace::children);
@@ -246,6 +254,15 @@ bool FamilyEditor::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return DialogWindow3D::eventFilter(watched, event);
+}
+
+// Persons may have been entered, renamed or deleted in the person dialog meanwhile.
+bool FamilyEditor::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !dragging_) {
+    allPersons_->rebuild();
+    if (state_.personLoaded) refresh();
+  }
+  return DialogWindow3D::event(event);
 }
 
 void FamilyEditor::mousePressEvent(QMouseEvent* event) {

@@ -21,8 +21,9 @@ struct FieldContext;
 // dropping it on another. The person shown (222), the father and mother (223, 224, or the
 // adoptive parents after a right click on them), the spouses (202) and children (200) in
 // the colours of their marriages, and the list of all persons (201) with its search field
-// (221). Without a mouse: Enter in list 201 shows its person, and the menu key (or
-// Shift+F10) on a row opens the drops that row allows. Closing it with a person shown
+// (221). Without a mouse: Enter on a row shows its person, and the menu key (or
+// Shift+F10) on a row opens the drops that row allows. Coming to the front it reads the
+// persons again, which the person dialog beside it may have changed. Closing it with a person shown
 // reports that person (showPerson, the command 1997 to its owner).
 class FamilyEditor : public DialogWindow3D {
   Q_OBJECT
@@ -60,6 +61,7 @@ class FamilyEditor : public DialogWindow3D {
   void showPerson(int personNumber);
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -260,7 +260,15 @@ TEST_F(FamilyEditorTest, TheKeyboardShowsAPersonAndMakesHimAChildFromTheMenu) {
   QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
 
   EXPECT_EQ(child.parentFamily(), 1);
-  EXPECT_EQ(at<RelativeList>(FamilyEditor::kChildren).count(), 1);
+  RelativeList& children = at<RelativeList>(FamilyEditor::kChildren);
+  ASSERT_EQ(children.count(), 1);
+
+  // Enter on the child's row shows the child.
+  children.setFocus();
+  children.setCurrentRow(0);
+  QTest::keyClick(&children, Qt::Key_Return);
+  EXPECT_EQ(editor->state().editorPerson, child.number());
+  EXPECT_EQ(at<PersonBox>(FamilyEditor::kFather).text(), QStringLiteral("Hans Jensen"));
 }
 
 TEST_F(FamilyEditorTest, TheRightButtonMovesAChildUpAndAsksForARowFirst) {
@@ -285,6 +293,21 @@ TEST_F(FamilyEditorTest, TheRightButtonMovesAChildUpAndAsksForARowFirst) {
 
   test::clickControl(*editor, FamilyEditor::kHelp);
   EXPECT_EQ(help.topics, std::vector<int>{FamilyEditor::kHelpContext});
+}
+
+TEST_F(FamilyEditorTest, ComingToTheFrontItReadsThePersonsAgain) {
+  Person& me = add("Hans Jensen", true);
+  open(me.number());
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  me.setTextSlot(Person::kNameSlot, "Hans Peter Jensen");
+  add("Karen Hansen", false);
+
+  QApplication::setActiveWindow(editor);
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return allPersons().model()->rowCount() == 2; }));
+  EXPECT_EQ(at<PersonBox>(FamilyEditor::kPerson).text(), QStringLiteral("Hans Peter Jensen"));
 }
 
 TEST_F(FamilyEditorTest, ClosingWithAPersonShownReportsThatPerson) {
