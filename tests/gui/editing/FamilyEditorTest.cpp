@@ -17,6 +17,7 @@
 #include "gui/editing/PersonListBox.h"
 #include "gui/editing/RelativeList.h"
 #include "gui/look/ControlHost.h"
+#include "gui/look/Radio3D.h"
 #include "gui/look/Static3D.h"
 #include "gui/shell/FieldContext.h"
 #include "shell/ShellTestSupport.h"
@@ -308,6 +309,39 @@ TEST_F(FamilyEditorTest, ComingToTheFrontItReadsThePersonsAgain) {
 
   EXPECT_TRUE(QTest::qWaitFor([&] { return allPersons().model()->rowCount() == 2; }));
   EXPECT_EQ(at<PersonBox>(FamilyEditor::kPerson).text(), QStringLiteral("Hans Peter Jensen"));
+}
+
+TEST_F(FamilyEditorTest, MarriageDataOpensTheOnlyOrTheChosenSpousesMarriage) {
+  Person& me = add("Hans Jensen", true);
+  Person& first = add("Karen Hansen", false);
+  family(&me, &first);
+  open(me.number());
+  ASSERT_TRUE(findControl(*editor, FamilyEditor::kMarriageData)->isEnabled());
+
+  QString husband;
+  test::whenDialogOpens(QStringLiteral("MARRIAGE_DATA"), [&](QWidget& dialog) {
+    husband = qobject_cast<QLineEdit*>(findControl(dialog, 101))->text();
+    test::clickControl(dialog, 201);
+  });
+  test::clickControl(*editor, FamilyEditor::kMarriageData);
+  EXPECT_EQ(husband, QStringLiteral("Hans Jensen"));
+  EXPECT_TRUE(world.database.databaseChanged);
+
+  Person& second = add("Ida Olsen", false);
+  family(&me, &second).setMarried(false);
+  delete editor.data();
+  open(me.number());
+  test::clickControl(*editor, FamilyEditor::kMarriageData);
+  EXPECT_EQ(prompts.messages, (std::vector<std::pair<int, bool>>{{9, true}}));
+
+  at<RelativeList>(FamilyEditor::kSpouses).setCurrentRow(1);
+  bool notMarried = false;
+  test::whenDialogOpens(QStringLiteral("MARRIAGE_DATA"), [&](QWidget& dialog) {
+    notMarried = qobject_cast<Radio3D*>(findControl(dialog, 112))->isChecked();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  test::clickControl(*editor, FamilyEditor::kMarriageData);
+  EXPECT_TRUE(notMarried);
 }
 
 TEST_F(FamilyEditorTest, ClosingWithAPersonShownReportsThatPerson) {
