@@ -23,6 +23,11 @@ class CleaningPrompts : public Prompts {
   SaveAnswer askSaveChanges() override { return SaveAnswer::no; }
   void showMessage(int, bool) override {}
   void showFileProblem(const std::string&, const std::string&) override {}
+  void showLinkProblem(const std::string&) override {}
+  MarriageAnswer chooseMarriage(const Database&, const Family&) override {
+    return MarriageAnswer::no;
+  }
+  int selectSpouse(const Database&, const Person&) override { return 0; }
   std::optional<std::string> chooseFileToOpen(const std::string&) override { return {}; }
   std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override { return {}; }
 };

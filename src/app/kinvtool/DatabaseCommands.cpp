@@ -51,6 +51,12 @@ class ToolPrompts : public Prompts {
   void showFileProblem(const std::string& fileName, const std::string& problem) override {
     std::fprintf(stderr, "kinvtool: %s: %s\n", fileName.c_str(), problem.c_str());
   }
+  // The tool links no families; these are never asked.
+  void showLinkProblem(const std::string&) override {}
+  MarriageAnswer chooseMarriage(const Database&, const Family&) override {
+    return MarriageAnswer::no;
+  }
+  int selectSpouse(const Database&, const Person&) override { return 0; }
   std::optional<std::string> chooseFileToOpen(const std::string&) override { return std::nullopt; }
   std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override {
     return std::nullopt;

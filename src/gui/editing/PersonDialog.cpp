@@ -13,6 +13,7 @@
 
 #include "core/database/Database.h"
 #include "core/editing/PersonEditing.h"
+#include "gui/editing/FamilyEditor.h"
 #include "gui/editing/MultiLineEdit.h"
 #include "gui/editing/PersonComboBox.h"
 #include "gui/editing/PersonDataErrorDialog.h"
@@ -62,8 +63,8 @@ constexpr std::array<PageButton, PersonDialog::kPageCount> kPageButtons = {{
 // Where the pages lie, in the dialog's units.
 constexpr QPoint kPagePosition{6, 138};
 
-// Commands waiting for the windows they open: the family editor and the printouts.
-constexpr std::array<int, 2> kNotYetAvailable = {PersonDialog::kFamily, PersonDialog::kPrint};
+// Commands waiting for the windows they open: the printouts.
+constexpr std::array<int, 1> kNotYetAvailable = {PersonDialog::kPrint};
 
 bool isAvailable(int id) {
   return std::find(kNotYetAvailable.begin(), kNotYetAvailable.end(), id) == kNotYetAvailable.end();
@@ -444,6 +445,18 @@ void PersonDialog::editText(int page) {
       ->setText1252(person.textSlot(slot));
 }
 
+// Modeless beside the dialog, for the person just stored; a person the store refused is
+// not in the lists yet, so the editor does not open.
+void PersonDialog::openFamilyEditor() {
+  if (!storePerson()) return;
+  const Person* person = currentPerson();
+  if (!person || database_.persons.personByNumber(person->number()) != person) return;
+  auto* editor = new FamilyEditor(this, database_, prompts_, fields_, pickContext_.lastPickedRow,
+                                  person->number());
+  connect(editor, &FamilyEditor::showPerson, this,
+          [this](int number) { command(kShowPersonCommand, number); });
+}
+
 void PersonDialog::command(int id, int detail) {
   if (const int page = pageOf(id)) {
     showPage(page);
@@ -464,6 +477,9 @@ void PersonDialog::command(int id, int detail) {
         break;
       case kNew:
         newPerson();
+        break;
+      case kFamily:
+        if (personShown_) openFamilyEditor();
         break;
       case kDelete:
         if (personShown_) askToDelete();

@@ -97,6 +97,7 @@ class PersonDialog : public Dialog3D {
   // Stores, then shows the person chosen in the pick list; false when none is shown.
   bool showChosenPerson();
   void newPerson();
+  void openFamilyEditor();
   void askToDelete();
   void editSource(int event);
   void editText(int page);

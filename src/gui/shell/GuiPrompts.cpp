@@ -1,8 +1,11 @@
 #include "gui/shell/GuiPrompts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QString>
 
+#include "gui/editing/MarriageQuestion.h"
+#include "gui/editing/SpouseChoice.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
@@ -24,6 +27,13 @@ QString pathOf(const std::string& fileName) {
 GuiPrompts::GuiPrompts(SystemDialogs& dialogs) : dialogs_(dialogs) {}
 
 QWidget* GuiPrompts::owner() const { return dialogs_.mainWindow(); }
+
+// The linking questions come from a modeless window beside the main window: they show
+// over whichever window the user works in.
+QWidget* GuiPrompts::activeOwner() const {
+  QWidget* active = QApplication::activeWindow();
+  return active ? active : owner();
+}
 
 // The hour-glass never shows over a question; after the answer it comes back while the
 // file work goes on.
@@ -67,6 +77,24 @@ void GuiPrompts::showFileProblem(const std::string& fileName, const std::string&
   dialogs_.messageBox(owner(),
                       pathOf(fileName) + QStringLiteral("\n\n") + QString::fromLocal8Bit(problem),
                       uiText(kMessageCaption));
+}
+
+void GuiPrompts::showLinkProblem(const std::string& problem) {
+  const ArrowCursor arrow;
+  dialogs_.beep();
+  dialogs_.messageBox(activeOwner(), toQString(problem), uiText(kMessageCaption));
+}
+
+Prompts::MarriageAnswer GuiPrompts::chooseMarriage(const Database& database, const Family& family) {
+  const ArrowCursor arrow;
+  MarriageQuestion question(database, family, activeOwner());
+  return question.exec() == MarriageQuestion::kYes ? MarriageAnswer::yes : MarriageAnswer::no;
+}
+
+int GuiPrompts::selectSpouse(const Database& database, const Person& person) {
+  const ArrowCursor arrow;
+  SpouseChoice choice(database, person, activeOwner());
+  return choice.exec();
 }
 
 std::optional<std::string> GuiPrompts::chooseFileToOpen(const std::string& start) {

@@ -11,6 +11,7 @@
 
 #include "core/database/ProfileFile.h"
 #include "gui/dates/DateConvertDialog.h"
+#include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
@@ -85,7 +86,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1106, nullptr},  // Export
     {1107, &MainWindow::onExit},
     {1401, &MainWindow::onPersons},
-    {1404, nullptr},  // Families
+    {1404, &MainWindow::onFamilies},
     {1402, nullptr},  // Text search
     {1201, nullptr},  // Trees
     {1301, nullptr},  // Statistics
@@ -207,6 +208,11 @@ bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
     const WaitCursor hourGlass;
     wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
+  // The family editors show persons of the database that was replaced.
+  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open;
+  if (wentOn && replaced) {
+    for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
+  }
   if (retitle) showCaption();
   return wentOn;
 }
@@ -232,6 +238,11 @@ void MainWindow::onGeneralSetup() {
 void MainWindow::onPersons() {
   PersonDialog dialog(this, database_, fields_, app_.prompts, app_.lastPickedRow);
   dialog.exec();
+}
+
+// Modeless, without a person; each request opens another editor.
+void MainWindow::onFamilies() {
+  new FamilyEditor(this, database_, app_.prompts, fields_, app_.lastPickedRow);
 }
 
 void MainWindow::onDateConversion() {

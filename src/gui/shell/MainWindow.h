@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow {
   void onExit();
   void onPersons();
   void onGeneralSetup();
+  void onFamilies();
   void onDateConversion();
   void onDatabaseInformation();
   void onHelpIndex();

@@ -15,10 +15,12 @@
 #include "core/database/DatabaseFile.h"
 #include "core/database/ProfileFile.h"
 #include "editing/EditingTestSupport.h"
+#include "gui/editing/FamilyEditor.h"
 #include "gui/editing/MultiLineEdit.h"
 #include "gui/editing/PersonComboBox.h"
 #include "gui/editing/PersonDialogPages.h"
 #include "gui/editing/PersonRowView.h"
+#include "gui/editing/RelativeList.h"
 #include "gui/look/Check3D.h"
 #include "gui/look/ColourBox.h"
 #include "gui/look/Static3D.h"
@@ -329,6 +331,28 @@ TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownWithoutStoring) {
   EXPECT_FALSE(db().databaseChanged);
 }
 
+TEST_F(PersonDialogTest, FamilyOpensTheEditorWhosePersonComesBackWhenItCloses) {
+  PersonDialog& dialog = showPerson(1);
+  test::clickControl(dialog, D::kFamily);
+  auto* editor = dialog.findChild<FamilyEditor*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->state().editorPerson, 1);
+
+  // Karen, the child, dragged to the person box becomes the editor's person.
+  auto& children = *qobject_cast<RelativeList*>(findControl(*editor, FamilyEditor::kChildren));
+  ASSERT_EQ(children.count(), 1);
+  children.setCurrentRow(0);
+  QWidget& box = *findControl(*editor, FamilyEditor::kPerson);
+  QTest::mousePress(children.viewport(), Qt::LeftButton, {},
+                    children.visualRect(children.model()->index(0, 0)).center());
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, box.rect().center());
+  test::clickControl(*editor, FamilyEditor::kExit);
+
+  ASSERT_NE(dialog.shownPerson(), nullptr);
+  EXPECT_EQ(dialog.shownPerson()->number(), 3);
+}
+
 TEST_F(PersonDialogTest, ClosingTheWindowStoresThePersonShown) {
   PersonDialog& dialog = showPerson(3);
   test::typeInto(dialog, PersonEventsPage::kFirstPlace, QStringLiteral("Ribe"));
@@ -351,11 +375,12 @@ TEST_F(PersonDialogTest, FieldsAndButtonsWorkOnlyWithAPersonShown) {
                             D::kNotesPage,
                             D::kRefPage,
                             D::kDelete,
+                            D::kFamily,
                             D::kOk,
                             PersonEventsPage::kFirstDate,
                             PersonEventsPage::kFirstPlace + 3,
                             PersonOtherPage::kFirstField + 5};
-  const int never[] = {D::kFamily, D::kPrint};
+  const int never[] = {D::kPrint};
   // With nothing on the clipboard and no item chosen.
   const int refButtons[] = {PersonRefPage::kNew, PersonRefPage::kShow, PersonRefPage::kEdit,
                             PersonRefPage::kDelete};

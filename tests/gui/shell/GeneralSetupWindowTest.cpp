@@ -38,6 +38,11 @@ class MessagePrompts : public Prompts {
   SaveAnswer askSaveChanges() override { return SaveAnswer::no; }
   void showMessage(int n, bool) override { messages.push_back(n); }
   void showFileProblem(const std::string&, const std::string&) override {}
+  void showLinkProblem(const std::string&) override {}
+  MarriageAnswer chooseMarriage(const Database&, const Family&) override {
+    return MarriageAnswer::no;
+  }
+  int selectSpouse(const Database&, const Person&) override { return 0; }
   std::optional<std::string> chooseFileToOpen(const std::string&) override { return std::nullopt; }
   std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override {
     return std::nullopt;

@@ -21,6 +21,7 @@
 #include "core/database/DatabaseFile.h"
 #include "core/database/ProfileFile.h"
 #include "gui/dates/DateConvertDialog.h"
+#include "gui/editing/FamilyEditor.h"
 #include "gui/look/Check3D.h"
 #include "gui/look/Static3D.h"
 #include "gui/platform/Help.h"
@@ -138,7 +139,7 @@ constexpr MenuRow kMenu[] = {
     {1106, "E&xport...", "&File", false},
     {1107, "&Exit", "&File", true},
     {1401, "&Persons...", "&Data", true},
-    {1404, "&Families...", "&Data", false},
+    {1404, "&Families...", "&Data", true},
     {1402, "&Text search...", "&Data", false},
     {1201, "&Trees", "", false},
     {1301, "&Statistics", "", false},
@@ -313,6 +314,22 @@ TEST_F(MainWindowTest, OpenButtonReadsAFixtureAndCancelKeepsTheDatabase) {
   EXPECT_EQ(window.database().families.count(), 1);
   EXPECT_EQ(window.windowTitle(), file.toUpper());
   EXPECT_TRUE(window.database().hasFileName);
+}
+
+TEST_F(MainWindowTest, FamiliesOpensTheFamilyEditorAndANewDatabaseClosesIt) {
+  MainWindow& window = start();
+  window.menuAction(1404)->trigger();
+  test::clickControl(*window.client(), 104);
+  const QList<FamilyEditor*> editors = window.findChildren<FamilyEditor*>();
+  ASSERT_EQ(editors.size(), 2);
+  for (const FamilyEditor* editor : editors) {
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->state().personLoaded);
+  }
+
+  window.runCommand(1101);
+
+  for (const FamilyEditor* editor : editors) EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(MainWindowTest, SaveButtonKeepsTheOldFileAsBak) {
