@@ -18,13 +18,13 @@ PickListWorld::PickListWorld() {
   profile.dateFormat = 1;  // "22 Mar 1955"
 }
 
-Person& PickListWorld::add(const PersonSpec& spec) {
+Person& PickListWorld::add(const NewPerson& facts) {
   Person& person = *database.persons.addPerson();
-  person.setTextSlot(Person::kNameSlot, spec.name);
-  person.setMale(spec.male);
-  person.event(Person::kBirth)->setDate(spec.birth);
-  person.event(Person::kDeath)->setDate(spec.death);
-  person.setTextSlot(Person::kReferenceSlot, spec.reference);
+  person.setTextSlot(Person::kNameSlot, facts.name);
+  person.setMale(facts.male);
+  person.event(Person::kBirth)->setDate(facts.birth);
+  person.event(Person::kDeath)->setDate(facts.death);
+  person.setTextSlot(Person::kReferenceSlot, facts.reference);
   return person;
 }
 

@@ -15,7 +15,7 @@ class QMenu;
 namespace kinvela::test {
 
 // A person to add: name, sex, birth and death dates, reference.
-struct PersonSpec {
+struct NewPerson {
   std::string name;
   bool male = true;
   std::string birth;
@@ -32,7 +32,7 @@ struct PickListWorld {
 
   PickListWorld();
   PickListContext context() { return {database, profile, today, lastPickedRow}; }
-  Person& add(const PersonSpec& spec);
+  Person& add(const NewPerson& facts);
   Person& person(int number) { return *database.persons.personByNumber(number); }
 };
 
