@@ -78,9 +78,8 @@ PersonOtherPage::PersonOtherPage(QWidget* owner, ControlHost& dialog, FieldConte
       const int x = user ? 146 : 4;
       const int labelWidth = user ? 58 : 46;
       const int y = 8 + 22 * row;
-      const auto label =
-          user ? toQString(profile.userFieldLabels[static_cast<std::size_t>(row)])
-               : QString::fromLatin1(kLabels[static_cast<std::size_t>(row)]);
+      const auto label = user ? toQString(profile.userFieldLabels[static_cast<std::size_t>(row)])
+                              : QString::fromLatin1(kLabels[static_cast<std::size_t>(row)]);
       addStatic(user ? kFirstUserLabel + row : kUnnamed, label, QRect(x, y + 2, labelWidth, 9));
       place(new FieldEdit(fields, kFieldLimit, this), kFirstField + i,
             QRect(x + labelWidth + 2, y, 136 - labelWidth, 12));

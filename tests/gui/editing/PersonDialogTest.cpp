@@ -493,6 +493,17 @@ TEST_F(PersonDialogTest, WorksFromTheKeyboard) {
   EXPECT_EQ(dialog.shownPerson()->number(), 2);
   EXPECT_TRUE(dialog.eventsPage()->dateField(1)->hasFocus());
 
+  // Space checks "Male"; the arrows go on to the neighbours in the Tab chain.
+  auto* male = dialog.control<Check3D>(D::kMaleCheck);
+  male->setFocus();
+  QTest::keyClick(male, Qt::Key_Space);
+  EXPECT_EQ(male->getCheck(), 1);
+  QTest::keyClick(male, Qt::Key_Right);
+  EXPECT_TRUE(dialog.control(D::kDataPage1)->hasFocus());
+  male->setFocus();
+  QTest::keyClick(male, Qt::Key_Up);
+  EXPECT_TRUE(dialog.control(D::kNameEdit)->hasFocus());
+
   // From "Male", Tab goes on over the five page buttons into the page.
   dialog.control(D::kMaleCheck)->setFocus();
   for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -568,11 +579,11 @@ class PersonDialogTabChainTest : public PersonDialogTest,
 TEST_P(PersonDialogTabChainTest, TabWalksTheWholeDialogAndShiftTabWalksItBack) {
   PersonDialog& dialog = showPerson(1);
   test::clickControl(dialog, GetParam().pageButton);
-  const QStringList chain =
-      ids({D::kMaleCheck, D::kDataPage1, D::kDataPage2, D::kAddressPage, D::kNotesPage,
-           D::kRefPage}) +
-      GetParam().pageControls + ids({D::kFamily, D::kDelete, D::kOk}) +
-      QStringList{"pick edit", "pick list"} + ids({D::kShow, D::kNew, D::kExit, D::kHelp});
+  const QStringList chain = ids({D::kMaleCheck, D::kDataPage1, D::kDataPage2, D::kAddressPage,
+                                 D::kNotesPage, D::kRefPage}) +
+                            GetParam().pageControls + ids({D::kFamily, D::kDelete, D::kOk}) +
+                            QStringList{"pick edit", "pick list"} +
+                            ids({D::kShow, D::kNew, D::kExit, D::kHelp});
 
   dialog.control(D::kNameEdit)->setFocus();
   EXPECT_EQ(walkTabChain(dialog, true), chain.join(QStringLiteral(", ")).toStdString());
@@ -582,10 +593,11 @@ TEST_P(PersonDialogTabChainTest, TabWalksTheWholeDialogAndShiftTabWalksItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PersonDialogTabChainTest,
-    ::testing::Values(
-        TabChainCase{"datesAndPlaces", D::kDataPage1,
-                     ids({131, 141, 151, 132, 142, 152, 133, 143, 153, 134, 144, 154})},
-        TabChainCase{"otherData", D::kDataPage2, ids({161, 164, 162, 165, 163, 166})}),
+    ::testing::Values(TabChainCase{"datesAndPlaces", D::kDataPage1,
+                                   ids({131, 141, 151, 132, 142, 152, 133, 143, 153, 134, 144,
+                                        154})},
+                      TabChainCase{"otherData", D::kDataPage2, ids({161, 164, 162, 165, 163, 166})},
+                      TabChainCase{"address", D::kAddressPage, ids({101, 102, 103, 104, 105})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonDialogTest, TheBlankNameErrorIsLookedAt) {
