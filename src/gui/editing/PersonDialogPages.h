@@ -17,8 +17,9 @@ struct Profile;
 
 // The pages of the person data dialog: grey panels laid over its middle, all of one
 // size. Each hands the commands its owner handles on to it. They are plain children of
-// the dialog, not child dialogs of their own, so the visible page's controls are part of
-// the dialog's one Tab chain; when a page is shown, the focus goes to its second control.
+// the dialog, not child dialogs (where an entry field keeps Tab inside its page), so the
+// visible page's controls are part of the dialog's one Tab chain. When a page is shown,
+// the focus goes to its second control.
 class PersonPage : public QWidget, public ControlHost {
   Q_OBJECT
 
