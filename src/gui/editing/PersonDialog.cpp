@@ -135,7 +135,6 @@ PersonDialog::PersonDialog(QWidget* owner, Database& database, FieldContext& fie
   nameEdit_ = place(new FieldEdit(fields_, static_cast<int>(kMaxPersonFieldText), this), kNameEdit,
                     QRect(34, 98, 176, 12));
   maleCheck_ = addCheck(kMaleCheck, QStringLiteral("Male"), QRect(218, 98, 40, 12));
-  maleCheck_->installEventFilter(this);
 
   for (std::size_t i = 0; i < kPageButtons.size(); ++i) {
     const int x = 6 + 48 * static_cast<int>(i);
@@ -537,22 +536,6 @@ void PersonDialog::keyPressEvent(QKeyEvent* event) {
     default:
       Dialog3D::keyPressEvent(event);
   }
-}
-
-// Tab from "Male" goes on into the page shown, as its child dialog is not in the
-// dialog's own tab order.
-bool PersonDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == maleCheck_ && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
-      if (QWidget* first =
-              pages_[static_cast<std::size_t>(currentPage_ - 1)]->firstFocusControl()) {
-        first->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-  }
-  return Dialog3D::eventFilter(watched, event);
 }
 
 }  // namespace kinvela

@@ -83,7 +83,6 @@ class PersonDialog : public Dialog3D {
   // Files dropped while a person is shown become reference material.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class TypedFields;

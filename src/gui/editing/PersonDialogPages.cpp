@@ -1,6 +1,7 @@
 #include "gui/editing/PersonDialogPages.h"
 
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <array>
 
@@ -23,15 +24,17 @@ constexpr int kUnnamed = -1;
 }  // namespace
 
 PersonPage::PersonPage(QWidget* owner, ControlHost& dialog, const QString& resourceName)
-    : GreyDialog(owner, resourceName), dialog_(dialog) {
+    : QWidget(owner), ControlHost(static_cast<QWidget&>(*this)), dialog_(dialog) {
+  setObjectName(resourceName);
   resize(fromDialogUnits(QRect(QPoint(0, 0), kSize)).size());
 }
 
-QWidget* PersonPage::firstFocusControl() const {
-  for (QWidget* control : controlsInOrder()) {
-    if (control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) return control;
-  }
-  return nullptr;
+void PersonPage::paintEvent(QPaintEvent* event) { paintBackground(event->rect()); }
+
+void PersonPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  const auto controls = controlsInOrder();
+  if (controls.size() >= 2) controls[1]->setFocus(Qt::OtherFocusReason);
 }
 
 PersonEventsPage::PersonEventsPage(QWidget* owner, ControlHost& dialog, FieldContext& fields)
@@ -68,16 +71,19 @@ PersonOtherPage::PersonOtherPage(QWidget* owner, ControlHost& dialog, FieldConte
   static constexpr std::array<const char*, 3> kLabels = {
       "Birthname :", "Occupation :", "Reference :"};
   // The user fields' labels are the profile's, up to 15 characters: their column is wider.
-  for (int i = 0; i < 6; ++i) {
-    const bool user = i >= 3;
-    const int x = user ? 146 : 4;
-    const int labelWidth = user ? 58 : 46;
-    const int y = 8 + 22 * (i % 3);
-    const auto label = user ? toQString(profile.userFieldLabels[static_cast<std::size_t>(i - 3)])
-                            : QString::fromLatin1(kLabels[static_cast<std::size_t>(i)]);
-    addStatic(user ? kFirstUserLabel + i - 3 : kUnnamed, label, QRect(x, y + 2, labelWidth, 9));
-    place(new FieldEdit(fields, kFieldLimit, this), kFirstField + i,
-          QRect(x + labelWidth + 2, y, 136 - labelWidth, 12));
+  // Made row by row, so that Tab meets the fields in reading order.
+  for (int row = 0; row < 3; ++row) {
+    for (const bool user : {false, true}) {
+      const int i = row + (user ? 3 : 0);
+      const int x = user ? 146 : 4;
+      const int labelWidth = user ? 58 : 46;
+      const int y = 8 + 22 * row;
+      const auto label = user ? toQString(profile.userFieldLabels[static_cast<std::size_t>(row)])
+                              : QString::fromLatin1(kLabels[static_cast<std::size_t>(row)]);
+      addStatic(user ? kFirstUserLabel + row : kUnnamed, label, QRect(x, y + 2, labelWidth, 9));
+      place(new FieldEdit(fields, kFieldLimit, this), kFirstField + i,
+            QRect(x + labelWidth + 2, y, 136 - labelWidth, 12));
+    }
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
-#include "gui/shell/GreyDialog.h"
+#include "gui/look/ControlHost.h"
 
 class QListWidget;
 
@@ -14,9 +15,12 @@ class MultiLineEdit;
 class Person;
 struct Profile;
 
-// The pages of the person data dialog: grey child dialogs laid over its middle panel,
-// all of one size. Each hands the commands its owner handles on to it.
-class PersonPage : public GreyDialog {
+// The pages of the person data dialog: grey panels laid over its middle, all of one
+// size. Each hands the commands its owner handles on to it. They are plain children of
+// the dialog, not child dialogs (where an entry field keeps Tab inside its page), so the
+// visible page's controls are part of the dialog's one Tab chain. When a page is shown,
+// the focus goes to its second control.
+class PersonPage : public QWidget, public ControlHost {
   Q_OBJECT
 
  public:
@@ -24,10 +28,10 @@ class PersonPage : public GreyDialog {
 
   PersonPage(QWidget* owner, ControlHost& dialog, const QString& resourceName);
 
-  // The first control of the page that takes the keyboard focus.
-  QWidget* firstFocusControl() const;
-
  protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
   ControlHost& dialog_;
 };
 

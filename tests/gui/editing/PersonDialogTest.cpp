@@ -493,9 +493,20 @@ TEST_F(PersonDialogTest, WorksFromTheKeyboard) {
   EXPECT_EQ(dialog.shownPerson()->number(), 2);
   EXPECT_TRUE(dialog.eventsPage()->dateField(1)->hasFocus());
 
-  // From "Male", Tab goes on into the page.
+  // Space checks "Male"; the arrows go on to the neighbours in the Tab chain.
+  auto* male = dialog.control<Check3D>(D::kMaleCheck);
+  male->setFocus();
+  QTest::keyClick(male, Qt::Key_Space);
+  EXPECT_EQ(male->getCheck(), 1);
+  QTest::keyClick(male, Qt::Key_Right);
+  EXPECT_TRUE(dialog.control(D::kDataPage1)->hasFocus());
+  male->setFocus();
+  QTest::keyClick(male, Qt::Key_Up);
+  EXPECT_TRUE(dialog.control(D::kNameEdit)->hasFocus());
+
+  // From "Male", Tab goes on over the five page buttons into the page.
   dialog.control(D::kMaleCheck)->setFocus();
-  QTest::keyClick(dialog.control(D::kMaleCheck), Qt::Key_Tab);
+  for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(dialog.eventsPage()->dateField(1)->hasFocus());
 
   // A button's accelerator clicks it a moment later.
@@ -519,6 +530,75 @@ TEST_F(PersonDialogTest, WorksFromTheKeyboard) {
   EXPECT_EQ(dialog.shownPerson(), nullptr);
   EXPECT_EQ(world_.person(2).textSlot(Person::kBirthNameSlot), "Macro");
 }
+
+// The control with the focus, by its id; the pick list's two parts by name.
+QString focusedControl(PersonDialog& dialog) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return QStringLiteral("none");
+  if (focus == dialog.personCombo()->editField()) return QStringLiteral("pick edit");
+  if (focus == dialog.personCombo()->list()) return QStringLiteral("pick list");
+  return focus->objectName();
+}
+
+// Presses Tab (or Shift+Tab) until the focus is back where it started, listing the
+// controls met on the way; a trap shows as a list cut off at 60 steps.
+std::string walkTabChain(PersonDialog& dialog, bool forward) {
+  QWidget* start = QApplication::focusWidget();
+  QStringList met;
+  for (int step = 0; step < 60; ++step) {
+    if (forward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    if (QApplication::focusWidget() == start) break;
+    met << focusedControl(dialog);
+  }
+  return met.join(QStringLiteral(", ")).toStdString();
+}
+
+QStringList ids(std::initializer_list<int> list) {
+  QStringList names;
+  for (int id : list) names << QStringLiteral("id%1").arg(id);
+  return names;
+}
+
+struct TabChainCase {
+  const char* name;
+  int pageButton;
+  QStringList pageControls;  // in reading order
+};
+
+void PrintTo(const TabChainCase& c, std::ostream* os) { *os << c.name; }
+
+class PersonDialogTabChainTest : public PersonDialogTest,
+                                 public ::testing::WithParamInterface<TabChainCase> {};
+
+// One chain through the whole dialog, the visible page's controls in it and the disabled
+// "Print..." left out; Shift+Tab walks it backwards.
+TEST_P(PersonDialogTabChainTest, TabWalksTheWholeDialogAndShiftTabWalksItBack) {
+  PersonDialog& dialog = showPerson(1);
+  test::clickControl(dialog, GetParam().pageButton);
+  const QStringList chain = ids({D::kMaleCheck, D::kDataPage1, D::kDataPage2, D::kAddressPage,
+                                 D::kNotesPage, D::kRefPage}) +
+                            GetParam().pageControls + ids({D::kFamily, D::kDelete, D::kOk}) +
+                            QStringList{"pick edit", "pick list"} +
+                            ids({D::kShow, D::kNew, D::kExit, D::kHelp});
+
+  dialog.control(D::kNameEdit)->setFocus();
+  EXPECT_EQ(walkTabChain(dialog, true), chain.join(QStringLiteral(", ")).toStdString());
+  const QStringList back(chain.rbegin(), chain.rend());
+  EXPECT_EQ(walkTabChain(dialog, false), back.join(QStringLiteral(", ")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PersonDialogTabChainTest,
+    ::testing::Values(TabChainCase{"datesAndPlaces", D::kDataPage1,
+                                   ids({131, 141, 151, 132, 142, 152, 133, 143, 153, 134, 144,
+                                        154})},
+                      TabChainCase{"otherData", D::kDataPage2, ids({161, 164, 162, 165, 163, 166})},
+                      TabChainCase{"address", D::kAddressPage, ids({101, 102, 103, 104, 105})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonDialogTest, TheBlankNameErrorIsLookedAt) {
   PersonDialog& dialog = open();
