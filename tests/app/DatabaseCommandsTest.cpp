@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -71,6 +75,47 @@ TEST(KinvtoolCopy, ReadsAndWritesTheSameBytes) {
   const std::string out = folder.file("copy.gen");
   EXPECT_EQ(runKinvtool({"copy", fixturePath("SmallFamily.gen"), out}).exitCode, 0);
   EXPECT_EQ(fileBytes(out), fixtureBytes("SmallFamily.gen"));
+}
+
+// kinvtool run in a child process whose files may grow to at most limit bytes; what it
+// wrote to standard error comes back through errFile.
+ToolRun runUnderFileSizeLimit(const std::vector<std::string>& arguments, rlim_t limit,
+                              const std::string& errFile) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit fileSize{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    const ToolRun run = runKinvtool(arguments);
+    std::ofstream(errFile) << run.err;
+    _exit(run.exitCode < 0 ? 255 : run.exitCode);
+  }
+  int status = 0;
+  ToolRun run;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+  }
+  const std::vector<std::uint8_t> err = fileBytes(errFile);
+  run.err.assign(err.begin(), err.end());
+  return run;
+}
+
+TEST(KinvtoolCopy, AWriteStoppedByAFileSizeLimitSaysWhyAndKeepsTheOldFile) {
+  TempFolder folder;
+  const std::string big = folder.file("big.gen");
+  const std::string out = folder.file("out.gen");
+  ASSERT_EQ(runKinvtool({"generate", big, "--persons", "500"}).exitCode, 0);
+  ASSERT_GT(fs::file_size(big), 65536u);
+  const std::vector<std::uint8_t> old = fixtureBytes("SmallFamily.gen");
+  writeBytes(out, old);
+  const std::string errFile =
+      folder.path().parent_path() / (folder.path().filename().string() + ".err");
+
+  const ToolRun run = runUnderFileSizeLimit({"copy", big, out}, 65536, errFile);
+  fs::remove(errFile);
+  EXPECT_EQ(run.exitCode, 1);  // not killed by the signal
+  EXPECT_EQ(run.err, "kinvtool: " + out + ": writing failed (File too large)\n");
+  EXPECT_EQ(fileBytes(out), old);
+  EXPECT_EQ(folder.listing(), "big.gen out.gen");
 }
 
 TEST(KinvtoolGenerate, WritesASoundDatabaseOfTheAskedSize) {
