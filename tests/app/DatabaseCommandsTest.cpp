@@ -99,24 +99,39 @@ ToolRun runUnderFileSizeLimit(const std::vector<std::string>& arguments, rlim_t 
   return run;
 }
 
-TEST(KinvtoolCopy, AWriteStoppedByAFileSizeLimitSaysWhyAndKeepsTheOldFile) {
+// Commands that write a whole file from big.gen to the name out.
+struct SizeLimitCase {
+  const char* name;
+  const char* command;
+};
+
+void PrintTo(const SizeLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolWriter : public ::testing::TestWithParam<SizeLimitCase> {};
+
+TEST_P(KinvtoolWriter, AWriteStoppedByAFileSizeLimitSaysWhyAndKeepsTheOldFile) {
   TempFolder folder;
   const std::string big = folder.file("big.gen");
-  const std::string out = folder.file("out.gen");
+  const std::string out = folder.file("out");
   ASSERT_EQ(runKinvtool({"generate", big, "--persons", "500"}).exitCode, 0);
-  ASSERT_GT(fs::file_size(big), 65536u);
   const std::vector<std::uint8_t> old = fixtureBytes("SmallFamily.gen");
   writeBytes(out, old);
   const std::string errFile =
       folder.path().parent_path() / (folder.path().filename().string() + ".err");
 
-  const ToolRun run = runUnderFileSizeLimit({"copy", big, out}, 65536, errFile);
+  const ToolRun run = runUnderFileSizeLimit({GetParam().command, big, out}, 4096, errFile);
   fs::remove(errFile);
   EXPECT_EQ(run.exitCode, 1);  // not killed by the signal
   EXPECT_EQ(run.err, "kinvtool: " + out + ": writing failed (File too large)\n");
   EXPECT_EQ(fileBytes(out), old);
-  EXPECT_EQ(folder.listing(), "big.gen out.gen");
+  EXPECT_EQ(folder.listing(), "big.gen out");
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, KinvtoolWriter,
+                         ::testing::Values(SizeLimitCase{"Copy", "copy"},
+                                           SizeLimitCase{"Export", "export"},
+                                           SizeLimitCase{"Compress", "compress"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KinvtoolGenerate, WritesASoundDatabaseOfTheAskedSize) {
   TempFolder folder;
