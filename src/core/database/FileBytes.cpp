@@ -68,9 +68,9 @@ void removeStaleTemporaries(const fs::path& target) {
   for (const fs::path& file : stale) fs::remove(file, ec);
 }
 
-// 0 when the content was written, flushed and closed; else the system's reason (or EIO
+// nullopt when the content was written, flushed and closed; else the system's reason (0
 // when the failing step gave none).
-int writeAll(std::FILE* file, const WriteContent& write) {
+std::optional<int> writeAll(std::FILE* file, const WriteContent& write) {
   // The writer hands over its bytes in large pieces: no copy through a stream buffer.
   std::setvbuf(file, nullptr, _IONBF, 0);
   errno = 0;
@@ -82,8 +82,8 @@ int writeAll(std::FILE* file, const WriteContent& write) {
   errno = 0;
   const bool closed = std::fclose(file) == 0;
   if (!closed && error == 0) error = errno;
-  if (written && flushed && closed) return 0;
-  return error != 0 ? error : EIO;
+  if (written && flushed && closed) return std::nullopt;
+  return error;
 }
 
 // The file a name stands for: symbolic links are replaced through, not themselves.
@@ -188,9 +188,9 @@ std::optional<FileWriteError> replaceFile(const fs::path& target, const WriteCon
   int systemError = 0;
   std::FILE* out = createBeside(file, temporary, systemError);
   if (!out) return FileWriteError{FileWriteError::cannotCreate, systemError};
-  if (const int writeError = writeAll(out, write)) {
+  if (const auto writeError = writeAll(out, write)) {
     fs::remove(temporary, ec);
-    return FileWriteError{FileWriteError::cannotWrite, writeError};
+    return FileWriteError{FileWriteError::cannotWrite, *writeError};
   }
   if (exists) fs::permissions(temporary, old.permissions(), ec);
   if (backup && exists && *backup != file) keepAsBackup(file, *backup);
