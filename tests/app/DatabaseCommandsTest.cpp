@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -72,6 +76,62 @@ TEST(KinvtoolCopy, ReadsAndWritesTheSameBytes) {
   EXPECT_EQ(runKinvtool({"copy", fixturePath("SmallFamily.gen"), out}).exitCode, 0);
   EXPECT_EQ(fileBytes(out), fixtureBytes("SmallFamily.gen"));
 }
+
+// kinvtool run in a child process whose files may grow to at most limit bytes; what it
+// wrote to standard error comes back through errFile.
+ToolRun runUnderFileSizeLimit(const std::vector<std::string>& arguments, rlim_t limit,
+                              const std::string& errFile) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit fileSize{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    const ToolRun run = runKinvtool(arguments);
+    std::ofstream(errFile) << run.err;
+    _exit(run.exitCode < 0 ? 255 : run.exitCode);
+  }
+  int status = 0;
+  ToolRun run;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+  }
+  const std::vector<std::uint8_t> err = fileBytes(errFile);
+  run.err.assign(err.begin(), err.end());
+  return run;
+}
+
+// Commands that write a whole file from big.gen to the name out.
+struct SizeLimitCase {
+  const char* name;
+  const char* command;
+};
+
+void PrintTo(const SizeLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolWriter : public ::testing::TestWithParam<SizeLimitCase> {};
+
+TEST_P(KinvtoolWriter, AWriteStoppedByAFileSizeLimitSaysWhyAndKeepsTheOldFile) {
+  TempFolder folder;
+  const std::string big = folder.file("big.gen");
+  const std::string out = folder.file("out");
+  ASSERT_EQ(runKinvtool({"generate", big, "--persons", "500"}).exitCode, 0);
+  const std::vector<std::uint8_t> old = fixtureBytes("SmallFamily.gen");
+  writeBytes(out, old);
+  const std::string errFile =
+      folder.path().parent_path() / (folder.path().filename().string() + ".err");
+
+  const ToolRun run = runUnderFileSizeLimit({GetParam().command, big, out}, 4096, errFile);
+  fs::remove(errFile);
+  EXPECT_EQ(run.exitCode, 1);  // not killed by the signal
+  EXPECT_EQ(run.err, "kinvtool: " + out + ": writing failed (File too large)\n");
+  EXPECT_EQ(fileBytes(out), old);
+  EXPECT_EQ(folder.listing(), "big.gen out");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, KinvtoolWriter,
+                         ::testing::Values(SizeLimitCase{"Copy", "copy"},
+                                           SizeLimitCase{"Export", "export"},
+                                           SizeLimitCase{"Compress", "compress"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KinvtoolGenerate, WritesASoundDatabaseOfTheAskedSize) {
   TempFolder folder;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../core/database/FixtureFiles.h"
 #include "../core/database/TempFolder.h"
@@ -49,6 +52,78 @@ TEST(KinvtoolImport, RefusesAFileThatIsNotGedcomAndWritesNothing) {
   const ToolRun run = runKinvtool({"import", fixturePath("SmallFamily.gen"), out});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// An output name that is the input file, however it is spelled.
+struct SameFileCase {
+  const char* name;
+  std::vector<std::string> (*arguments)(const TempFolder& folder);
+  const char* input;  // the file that must stay as it was
+};
+
+void PrintTo(const SameFileCase& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolOutputIsInput : public ::testing::TestWithParam<SameFileCase> {};
+
+TEST_P(KinvtoolOutputIsInput, IsRefusedAndTheInputStaysAsItWas) {
+  TempFolder folder;
+  std::filesystem::copy_file(fixturePath("gedcom/GrampsUtf8.ged"), folder.file("x.ged"));
+  std::filesystem::copy_file(fixturePath("SmallFamily.gen"), folder.file("a.gen"));
+  std::filesystem::create_directory(folder.file("sub"));
+  std::filesystem::create_symlink("x.ged", folder.file("link.ged"));
+  std::filesystem::create_symlink("a.gen", folder.file("link.gen"));
+  const std::string inputBefore = fileText(folder.file(GetParam().input));
+
+  const ToolRun run = runKinvtool(GetParam().arguments(folder));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find(": is the file being read; give another name\n"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(fileText(folder.file(GetParam().input)), inputBefore);
+  EXPECT_EQ(folder.listing(), "a.gen link.ged link.gen sub x.ged");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KinvtoolOutputIsInput,
+    ::testing::Values(
+        SameFileCase{"ImportOverItsGedcom",
+                     [](const TempFolder& f) {
+                       return std::vector<std::string>{"import", f.file("x.ged"), f.file("x.ged")};
+                     },
+                     "x.ged"},
+        SameFileCase{
+            "ImportOverItsGedcomSpelledOtherwise",
+            [](const TempFolder& f) {
+              return std::vector<std::string>{"import", f.file("x.ged"), f.file("sub/../x.ged")};
+            },
+            "x.ged"},
+        SameFileCase{"ImportIntoItsGedcomThroughALink",
+                     [](const TempFolder& f) {
+                       return std::vector<std::string>{"import", f.file("x.ged"), "--into",
+                                                       f.file("link.ged")};
+                     },
+                     "x.ged"},
+        SameFileCase{"ExportOverItsDatabase",
+                     [](const TempFolder& f) {
+                       return std::vector<std::string>{"export", f.file("a.gen"), f.file("a.gen")};
+                     },
+                     "a.gen"},
+        SameFileCase{
+            "ExportOverItsDatabaseThroughALink",
+            [](const TempFolder& f) {
+              return std::vector<std::string>{"export", f.file("link.gen"), f.file("./a.gen")};
+            },
+            "a.gen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KinvtoolImport, NeverReplacesAnExistingDatabaseWithoutInto) {
+  TempFolder folder;
+  const std::string db = folder.file("existing.gen");
+  std::filesystem::copy_file(fixturePath("SmallFamily.gen"), db);
+  const ToolRun run = runKinvtool({"import", fixturePath("gedcom/GrampsUtf8.ged"), db});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "kinvtool: " + db + ": already exists\n");
+  EXPECT_EQ(fileText(db), fileText(fixturePath("SmallFamily.gen")));
+  EXPECT_EQ(folder.listing(), "existing.gen");
 }
 
 TEST(KinvtoolExport, WritesAllPersonsWithTheGivenDateAndCrLfLines) {

@@ -1,5 +1,7 @@
 // kinvel2: the genealogy program.
 
+#include <csignal>
+
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -39,6 +41,9 @@ kinvela::InstallationContext machine(QPrinter& printer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then makes a write fail (EFBIG), reported and cleaned up, instead of
+  // killing the program midway through a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KinvelApp"));
   QApplication::setWindowIcon(kinvela::programIcon());

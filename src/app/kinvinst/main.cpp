@@ -1,5 +1,7 @@
 // kinvinst: installs Kinvela from the folder it is started from (the distribution disk).
 
+#include <csignal>
+
 #include <QApplication>
 #include <QDir>
 
@@ -10,6 +12,9 @@
 #include "gui/platform/SystemDialogs.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit then makes a write fail (EFBIG), reported and cleaned up, instead of
+  // killing the program midway through a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("abc"));
   QApplication::setWindowIcon(kinvela::programIcon());

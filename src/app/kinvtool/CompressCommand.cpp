@@ -17,13 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-  return !replaceFile(file, bytes);
-}
-
 int fail(const std::string& message) {
   std::fprintf(stderr, "kinvtool: %s\n", message.c_str());
   return 1;
+}
+
+// 0 when file now holds bytes; else the failure, with its reason, is printed.
+int writeWhole(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+  if (const auto error = replaceFile(file, bytes)) return fail(file + ": " + describe(*error));
+  return 0;
 }
 
 // "kinvelen.hlp" stored as "kinvelen.hl_" keeps its 'p' in the header, as the classic
@@ -47,10 +49,7 @@ int runCompress(int argc, char** argv) {
   }
   const auto original = readFileBytes(argv[2]);
   if (!original) return fail(std::string(argv[2]) + ": cannot be read");
-  if (!writeWhole(argv[3], compressSzdd(*original, replacedCharacter(argv[2], argv[3])))) {
-    return fail(std::string(argv[3]) + ": cannot be written");
-  }
-  return 0;
+  return writeWhole(argv[3], compressSzdd(*original, replacedCharacter(argv[2], argv[3])));
 }
 
 int runExpand(int argc, char** argv) {
@@ -65,9 +64,7 @@ int runExpand(int argc, char** argv) {
     return fail(std::string(argv[2]) + ": damaged (" + szddErrorText(expansion.error) +
                 " at byte " + std::to_string(expansion.errorOffset) + ")");
   }
-  if (!writeWhole(argv[3], expansion.data))
-    return fail(std::string(argv[3]) + ": cannot be written");
-  return 0;
+  return writeWhole(argv[3], expansion.data);
 }
 
 }  // namespace kinvela::tool

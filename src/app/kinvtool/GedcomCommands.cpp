@@ -1,14 +1,16 @@
 // kinvtool import and export: GEDCOM files from and to the command line.
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
-#include "app/kinvtool/ToolSupport.h"
 #include "app/kinvtool/ToolProfile.h"
+#include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/gedcom/GedcomExport.h"
 #include "core/gedcom/GedcomImport.h"
 #include "core/text/Windows1252.h"
@@ -39,6 +41,9 @@ void printResult(const ImportResult& result, bool list) {
   }
 }
 
+// The result must not take the place of the file it is made from.
+constexpr const char* kOutputIsInput = "is the file being read; give another name";
+
 }  // namespace
 
 int runImport(int argc, char** argv) {
@@ -48,6 +53,10 @@ int runImport(int argc, char** argv) {
   const std::string& gedcom = args->positional[0];
   const std::string target = into ? *into : args->positional[1];
 
+  if (isSameFile(gedcom, target)) return failure(target, kOutputIsInput);
+  std::error_code ec;
+  // Adding to an existing database is what --into is for.
+  if (!into && std::filesystem::exists(target, ec)) return failure(target, "already exists");
   Database database;
   if (into) {
     if (const auto error = readDatabase(database, target)) return failure(target, describe(*error));
@@ -74,6 +83,7 @@ int runExport(int argc, char** argv) {
   if (!today) return usageError(kExportUsage);
   const std::string& in = args->positional[0];
   const std::string& out = args->positional[1];
+  if (isSameFile(in, out)) return failure(out, kOutputIsInput);
   Database database;
   if (const auto error = readDatabase(database, in)) return failure(in, describe(*error));
 

@@ -1,5 +1,6 @@
 // kinvtool: the core without a window, for scripting, conversion and checking.
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +50,9 @@ int runHelp(int, char**) {
 }  // namespace kinvela::tool
 
 int main(int argc, char** argv) {
+  // A file-size limit then makes a write fail (EFBIG), reported and cleaned up, instead of
+  // killing the program midway through a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   using namespace kinvela::tool;
   if (argc >= 2) {
     for (const auto& c : kSubcommands) {

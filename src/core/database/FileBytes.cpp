@@ -4,7 +4,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <random>
 
 namespace kinvela {
 
@@ -17,37 +19,84 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// How many names beside the target are tried for the new file.
-constexpr int kTemporaryNameTries = 100;
+// Names beside the target are random, so one left by a killed save never blocks the
+// next; a clash is tried again under another name.
+constexpr int kTemporaryNameTries = 16;
+constexpr const char* kTemporarySuffix = ".tmp";
 
-// A new, exclusively created file beside target; its name is left in temporary.
-std::FILE* createBeside(const fs::path& target, fs::path& temporary) {
+// ".NAME." that every temporary file of target begins with; digits and ".tmp" follow.
+std::string temporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+bool isTemporaryOf(const fs::path& target, const std::string& name) {
+  const std::string prefix = temporaryPrefix(target);
+  const std::string suffix = kTemporarySuffix;
+  if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return false;
+  }
+  const std::string middle =
+      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  return middle.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A new, exclusively created file beside target; its name is left in temporary. nullptr
+// and the system's reason in error when none can be made.
+std::FILE* createBeside(const fs::path& target, fs::path& temporary, int& error) {
+  std::random_device seed;
+  std::uniform_int_distribution<std::uint64_t> number;
   for (int i = 0; i < kTemporaryNameTries; ++i) {
     temporary = target.parent_path() /
-                ("." + target.filename().string() + "." + std::to_string(i) + ".tmp");
+                (temporaryPrefix(target) + std::to_string(number(seed)) + kTemporarySuffix);
     errno = 0;
     if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
-    if (errno != EEXIST) break;
+    error = errno;
+    if (error != EEXIST) break;
   }
   return nullptr;
 }
 
-bool writeAll(std::FILE* file, const WriteContent& write) {
-  // The writer hands over its bytes in large pieces: no copy through a stream buffer.
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  const bool written = write(file);
-  const bool flushed = std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  return written && flushed && closed;
+// Temporary files of target that saves stopped midway (killed, power cut) left behind.
+void removeStaleTemporaries(const fs::path& target) {
+  std::error_code ec;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (isTemporaryOf(target, it->path().filename().string())) stale.push_back(it->path());
+  }
+  for (const fs::path& file : stale) fs::remove(file, ec);
 }
 
-// The file a name stands for: a symbolic link is replaced through, not itself.
-fs::path resolveLink(const fs::path& target) {
+// nullopt when the content was written, flushed and closed; else the system's reason (0
+// when the failing step gave none).
+std::optional<int> writeAll(std::FILE* file, const WriteContent& write) {
+  // The writer hands over its bytes in large pieces: no copy through a stream buffer.
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  errno = 0;
+  const bool written = write(file);
+  int error = written ? 0 : errno;
+  errno = 0;
+  const bool flushed = std::fflush(file) == 0;
+  if (!flushed && error == 0) error = errno;
+  errno = 0;
+  const bool closed = std::fclose(file) == 0;
+  if (!closed && error == 0) error = errno;
+  if (written && flushed && closed) return std::nullopt;
+  return error;
+}
+
+// The file a name stands for: symbolic links are replaced through, not themselves.
+fs::path resolveLinks(const fs::path& target) {
+  constexpr int kMostLinks = 40;  // as the system allows in one path
+  fs::path file = target;
   std::error_code ec;
-  if (!fs::is_symlink(target, ec)) return target;
-  const fs::path linked = fs::read_symlink(target, ec);
-  if (ec) return target;
-  return linked.is_absolute() ? linked : target.parent_path() / linked;
+  for (int i = 0; i < kMostLinks && fs::is_symlink(file, ec); ++i) {
+    const fs::path linked = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = linked.is_absolute() ? linked : file.parent_path() / linked;
+  }
+  return file;
 }
 
 // The old file stays reachable under backup: a second name for it where the file system
@@ -86,18 +135,31 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& file, std
   return bytes;
 }
 
-std::string describe(FileWriteError error) {
-  switch (error) {
+bool isSameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec) && !ec;
+}
+
+std::string describe(const FileWriteError& error) {
+  std::string text = "writing failed";
+  switch (error.kind) {
     case FileWriteError::readOnly:
-      return "the file is read-only";
+      text = "the file is read-only";
+      break;
+    case FileWriteError::notAFile:
+      text = "the name is not that of an ordinary file";
+      break;
     case FileWriteError::cannotCreate:
-      return "no file can be created in its folder";
+      text = "no file can be created in its folder";
+      break;
     case FileWriteError::cannotWrite:
-      return "writing failed";
+      break;
     case FileWriteError::cannotReplace:
-      return "the old file cannot be replaced";
+      text = "the old file cannot be replaced";
+      break;
   }
-  return "writing failed";
+  if (error.systemError != 0) text += std::string(" (") + std::strerror(error.systemError) + ")";
+  return text;
 }
 
 std::optional<FileWriteError> replaceFile(const fs::path& target,
@@ -113,27 +175,32 @@ std::optional<FileWriteError> replaceFile(const fs::path& target,
 
 std::optional<FileWriteError> replaceFile(const fs::path& target, const WriteContent& write,
                                           const std::optional<fs::path>& backup) {
-  const fs::path file = resolveLink(target);
+  const fs::path file = resolveLinks(target);
   std::error_code ec;
   const fs::file_status old = fs::status(file, ec);
   const bool exists = fs::exists(old);
+  // Renaming over a device or a folder would put a plain file in its place.
+  if (exists && !fs::is_regular_file(old)) return FileWriteError{FileWriteError::notAFile};
   if (exists && (old.permissions() & fs::perms::owner_write) == fs::perms::none) {
-    return FileWriteError::readOnly;
+    return FileWriteError{FileWriteError::readOnly};
   }
   fs::path temporary;
-  std::FILE* out = createBeside(file, temporary);
-  if (!out) return FileWriteError::cannotCreate;
-  if (!writeAll(out, write)) {
+  int systemError = 0;
+  std::FILE* out = createBeside(file, temporary, systemError);
+  if (!out) return FileWriteError{FileWriteError::cannotCreate, systemError};
+  if (const auto writeError = writeAll(out, write)) {
     fs::remove(temporary, ec);
-    return FileWriteError::cannotWrite;
+    return FileWriteError{FileWriteError::cannotWrite, *writeError};
   }
   if (exists) fs::permissions(temporary, old.permissions(), ec);
   if (backup && exists && *backup != file) keepAsBackup(file, *backup);
   fs::rename(temporary, file, ec);
   if (ec) {
+    const int renameError = ec.value();
     fs::remove(temporary, ec);
-    return FileWriteError::cannotReplace;
+    return FileWriteError{FileWriteError::cannotReplace, renameError};
   }
+  removeStaleTemporaries(file);
   return std::nullopt;
 }
 

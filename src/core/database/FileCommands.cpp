@@ -1,8 +1,6 @@
 #include "core/database/FileCommands.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -26,11 +24,8 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
                     [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// systemError: errno as the failing write left it, 0 when it gave none.
-std::string notSavedText(FileWriteError error, int systemError) {
-  std::string text = "The database has not been saved: " + describe(error);
-  if (systemError != 0) text += std::string(" (") + std::strerror(systemError) + ")";
-  return text + ".";
+std::string notSavedText(const FileWriteError& error) {
+  return "The database has not been saved: " + describe(error) + ".";
 }
 
 std::string damagedText(const DatabaseReadError& error) {
@@ -39,12 +34,8 @@ std::string damagedText(const DatabaseReadError& error) {
 
 bool writeUnder(Database& database, const std::string& name,
                 const std::optional<std::string>& backup, Prompts& prompts) {
-  // The failing system call leaves its reason (no space, read-only, no permission) here.
-  errno = 0;
-  const auto error = writeDatabase(database, name, backup);
-  const int systemError = errno;
-  if (error) {
-    prompts.showFileProblem(name, notSavedText(*error, systemError));
+  if (const auto error = writeDatabase(database, name, backup)) {
+    prompts.showFileProblem(name, notSavedText(*error));
     return false;
   }
   database.databaseChanged = false;

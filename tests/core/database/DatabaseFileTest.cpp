@@ -305,7 +305,7 @@ TEST(DatabaseFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 
   const std::string directory = folder.file("folder.gen");
   fs::create_directory(directory);
-  EXPECT_EQ(writeDatabase(database, directory), FileWriteError::cannotReplace);
+  EXPECT_EQ(writeDatabase(database, directory), FileWriteError::notAFile);
   EXPECT_TRUE(fs::is_directory(directory));
 
   EXPECT_EQ(writeDatabase(database, folder.file("nowhere/x.gen")), FileWriteError::cannotCreate);
