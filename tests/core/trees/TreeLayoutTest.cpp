@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{2, kCombinationTree}, SampleCase{3, kCombinationTree},
                       SampleCase{1, kCompleteTree}, SampleCase{4, kCompleteTree}),
     [](const auto& info) { return caseName(info.param); });
+
+// The complete tree of a founder in the full-size database: everyone reached once, in
+// columns that do not overlap, however long the chains of spouses and parents run.
+TEST(FullSizeCompleteTree, ShowsEachPersonOnceWithoutOverlaps) {
+  const Database db = makeSampleDatabase(SampleDatabaseOptions{});
+  RecordingSurface surface;
+  TreeLayout tree(db, surface);
+  buildScreenTree({1, kCompleteTree, 99, TreeOptions{}}, tree);
+  std::set<int> persons;
+  for (const TreeNode* node : allNodes(tree)) persons.insert(node->person->number());
+  EXPECT_GT(tree.nodeCount, 1000);
+  EXPECT_EQ(static_cast<int>(persons.size()), tree.nodeCount);
+  EXPECT_EQ(overlapsInColumns(tree), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace kinvela::test
