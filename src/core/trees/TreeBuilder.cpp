@@ -74,12 +74,15 @@ class Builder {
     const Family* parents = parentsOf(*node.person);
     if (!parents) return;
     const NodeKind kind = node.nodeKind == kAncestorSunNode ? kAncestorSunNode : kAncestorNode;
-    const int a = node.ancestorNumber;
+    // Past 31 generations the numbers no longer fit; they wrap rather than overflow.
+    const auto number = [&](std::uint32_t add) {
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(node.ancestorNumber) * 2U + add);
+    };
     if (const Person* father = person(parents->husband())) {
-      append(node, makeNode(*father, node.generation + 1, limit, kind, &node, 2 * a));
+      append(node, makeNode(*father, node.generation + 1, limit, kind, &node, number(0)));
     }
     if (const Person* mother = person(parents->wife())) {
-      append(node, makeNode(*mother, node.generation + 1, limit, kind, &node, 2 * a + 1));
+      append(node, makeNode(*mother, node.generation + 1, limit, kind, &node, number(1)));
     }
   }
 

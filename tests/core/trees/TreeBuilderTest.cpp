@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "TreeFixture.h"
@@ -44,6 +45,17 @@ TEST_F(TreeBuilding, TheScreenShowsTypedGenerationsBeyondTheStartPerson) {
   const auto two = screenTree(kAncestorTree, 1, 2);
   EXPECT_EQ(personsInOrder(*two), (Ints{1, 2, 4, 5, 3}));
   EXPECT_EQ(two->generationCount, 3);
+}
+
+TEST_F(TreeBuilding, AncestorNumbersBeyondThirtyOneGenerationsWrapAround) {
+  for (std::int16_t n = 1; n <= 33; ++n) couple(static_cast<std::int16_t>(n + 1), 0, {n});
+  const auto tree = screenTree(kAncestorTree, 1, 40);
+  Ints numbers;
+  for (const TreeNode* node : allNodes(*tree)) numbers.push_back(node->ancestorNumber);
+  ASSERT_EQ(numbers.size(), 34U);
+  EXPECT_EQ(numbers[30], 1 << 30);
+  EXPECT_EQ(numbers[31], std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(numbers[32], 0);
 }
 
 TEST_F(TreeBuilding, ADescendantListedInTwoFamiliesIsShownOnceUnderTheFirst) {
