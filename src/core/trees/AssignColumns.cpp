@@ -33,10 +33,20 @@ std::int32_t assignColumns(TreeLayout& layout, std::int32_t firstX) {
     row.step += layout.digitWidth * gapDigits;
   }
   std::int32_t x = firstX;
-  for (int g : columnOrder(layout)) {
-    GenerationRow& row = layout.row(g);
+  std::int32_t pageColumn = 0;
+  const std::vector<int> order = columnOrder(layout);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    GenerationRow& row = layout.row(order[i]);
     row.x = x;
-    x += row.step;
+    const std::int32_t next = i + 1 < order.size() ? layout.row(order[i + 1]).step : 0;
+    const std::int32_t pageRight =
+        pageColumn * layout.pageWidth + layout.leftMargin + layout.usableWidth;
+    if (layout.bookForm && x + row.step + next > pageRight) {
+      ++pageColumn;
+      x = pageColumn * layout.pageWidth + layout.leftMargin + 2 * layout.digitWidth;
+    } else {
+      x += row.step;
+    }
   }
   for (GenerationRow& row : layout.generationTable) row.right += row.x;
   return x;

@@ -64,6 +64,20 @@ class TreeLayout {
   int lowestGeneration = 1;
   int highestGeneration = 1;
 
+  // Print pages in device units of the measuring surface; the margins and usable sizes
+  // are those of the book form.
+  std::int32_t pageWidth = 0;
+  std::int32_t pageHeight = 0;
+  std::int16_t usableWidth = 0;
+  std::int16_t usableHeight = 0;
+  std::int16_t topMargin = 0;
+  std::int16_t bottomMargin = 0;
+  std::int16_t leftMargin = 0;
+  std::int16_t labelWidth = 0;
+  double pxPerMmX = 0.0;
+  double pxPerMmY = 0.0;
+  bool bookForm = false;
+
   std::int32_t totalWidth = 0;
   std::int32_t totalHeight = 0;
 

@@ -21,8 +21,15 @@ constexpr std::int32_t kNotAligned = 9999;
 // child. The top call for each root is placeNode(root, 999, 999).
 std::int32_t placeNode(TreeNode& node, std::int32_t p1, std::int32_t p2);
 
+// As placeNode for the book form, where no box may cross a page's bottom margin: a box
+// that would moves to the top of the next page, and h carries the height of the chain of
+// first children level with a node, so that the chain moves as a whole. The top call
+// for each root is placeNodeOnPages(root, 999, 999, 0).
+std::int32_t placeNodeOnPages(TreeNode& node, std::int32_t p1, std::int32_t p2, std::int32_t h);
+
 // Gives every row its x from firstX on, in the tree kind's column order, with the gap
-// after each column; gives the x after the last column.
+// after each column; gives the x after the last column. With the layout's bookForm on, a
+// column that would cross a page's right margin starts on the next page instead.
 std::int32_t assignColumns(TreeLayout& layout, std::int32_t firstX);
 
 }  // namespace kinvela

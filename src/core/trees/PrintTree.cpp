@@ -1,0 +1,103 @@
+#include "core/trees/PrintTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/draw/Surface.h"
+#include "core/trees/TreeBuilder.h"
+#include "core/trees/TreePasses.h"
+
+namespace kinvela {
+
+namespace {
+
+// The widest page-crossing label the book form writes in its margins.
+constexpr const char* kWidestLabel = "999-MM";
+
+int millimetres(double mm, double pxPerMm) { return static_cast<int>(std::lround(mm * pxPerMm)); }
+
+void resetRows(TreeLayout& layout, std::int32_t nextFree) {
+  for (GenerationRow& row : layout.generationTable) row.nextFree = nextFree;
+}
+
+// The numbers between the columns are written a fifth smaller than the box text.
+LogFont numberFont(const LogFont& treeFont) {
+  LogFont font = treeFont;
+  font.height = static_cast<std::int16_t>(std::lround(treeFont.height * 0.8));
+  return font;
+}
+
+}  // namespace
+
+void setUpPages(TreeLayout& layout, const LogFont& treeFont, PrintForm form) {
+  Surface& dc = layout.dc();
+  const DeviceCaps caps = dc.deviceCaps();
+  const auto perMm = [](int pixels, int mm) {
+    return mm > 0 ? static_cast<double>(pixels) / mm : 0.0;
+  };
+  layout.pxPerMmX = perMm(caps.widthPixels, caps.widthMm);
+  layout.pxPerMmY = perMm(caps.heightPixels, caps.heightMm);
+  layout.bookForm = form == PrintForm::book;
+  dc.setFont(treeFont);
+  if (form == PrintForm::poster) {
+    const Size m = dc.textExtent("M");
+    layout.pageWidth = caps.widthPixels - m.width;
+    layout.pageHeight = caps.heightPixels - m.height;
+    return;
+  }
+  const Size label = dc.textExtent(kWidestLabel);
+  layout.pageWidth = caps.widthPixels;
+  layout.pageHeight = caps.heightPixels;
+  layout.labelWidth = static_cast<std::int16_t>(label.width);
+  layout.topMargin = layout.bottomMargin =
+      static_cast<std::int16_t>(std::lround(1.5 * label.height));
+  layout.leftMargin =
+      static_cast<std::int16_t>(layout.labelWidth + millimetres(10, layout.pxPerMmX));
+  layout.usableWidth =
+      static_cast<std::int16_t>(layout.pageWidth - (layout.leftMargin + layout.labelWidth));
+  layout.usableHeight =
+      static_cast<std::int16_t>(layout.pageHeight - (layout.topMargin + layout.bottomMargin));
+}
+
+void layOutPrintTree(TreeLayout& layout, const LogFont& treeFont, PrintForm form) {
+  setUpPages(layout, treeFont, form);
+  Surface& dc = layout.dc();
+  const bool book = form == PrintForm::book;
+  const std::int32_t top = book ? 0 : millimetres(10, layout.pxPerMmY);
+  const std::int32_t tenMmX = millimetres(10, layout.pxPerMmX);
+
+  for (GenerationRow& row : layout.generationTable) row.x = row.step = 0;
+  resetRows(layout, top);
+  layout.maxLines = 0;
+  dc.setFont(treeFont);
+  for (auto& root : layout.roots) measureNode(*root, 0);
+
+  resetRows(layout, top);
+  for (auto& root : layout.roots) {
+    if (book) {
+      placeNodeOnPages(*root, 999, 999, 0);
+    } else {
+      placeNode(*root, 999, 999);
+    }
+  }
+
+  dc.setFont(numberFont(treeFont));
+  const Size digits = dc.textExtent("23456");
+  layout.digitWidth = static_cast<std::int16_t>(digits.width);
+  layout.digitHeight = static_cast<std::int16_t>(digits.height);
+
+  const std::int32_t firstX = book ? layout.leftMargin + layout.digitWidth : tenMmX;
+  layout.totalWidth = assignColumns(layout, firstX) - tenMmX;
+  layout.totalHeight = 0;
+  for (const GenerationRow& row : layout.generationTable) {
+    layout.totalHeight = std::max(layout.totalHeight, row.nextFree);
+  }
+}
+
+void buildPrintTree(const TreeRequest& request, TreeLayout& layout, const LogFont& treeFont,
+                    PrintForm form) {
+  buildTree(request, request.generations, layout);
+  layOutPrintTree(layout, treeFont, form);
+}
+
+}  // namespace kinvela
