@@ -166,6 +166,28 @@ TEST_F(TreeBuilding, CompleteTreeGrowsItsRowsForDescendantsBeyondTheFirstBuild) 
   EXPECT_EQ(rowPersons(*tree, 3), (Ints{4}));
   EXPECT_GT(tree->row(3).x, tree->row(2).x);
   EXPECT_GT(nodesOf(*tree, 4).front()->width, 0);
+  // Room for the marriage numbers: a digit more than the most marriages in the column.
+  const auto gap = [&](int g) { return tree->row(g).step - (tree->row(g).right - tree->row(g).x); };
+  EXPECT_EQ(gap(1), 3 * tree->digitWidth);  // R and Q married twice
+  EXPECT_EQ(gap(2), 2 * tree->digitWidth);
+}
+
+// The suns use the same nodes: their own kinds, and boxes without the spare line.
+TEST_F(TreeBuilding, SunKindsBuildSunNodes) {
+  couple(2, 3, {1});
+  couple(1, 4, {5});
+  const auto descendants = screenTree(kDescendantSun, 1, 3);
+  EXPECT_EQ(personsInOrder(*descendants), (Ints{1, 5}));
+  for (const TreeNode* node : allNodes(*descendants)) {
+    EXPECT_EQ(node->nodeKind, kDescendantSunNode);
+    EXPECT_EQ(node->height, node->lineHeight);
+  }
+  const auto ancestors = screenTree(kAncestorSun, 1, 3);
+  EXPECT_EQ(personsInOrder(*ancestors), (Ints{1, 2, 3}));
+  for (const TreeNode* node : allNodes(*ancestors)) {
+    EXPECT_EQ(node->nodeKind, kAncestorSunNode);
+  }
+  EXPECT_EQ(allNodes(*ancestors)[2]->ancestorNumber, 3);
 }
 
 TEST_F(TreeBuilding, TwoTreesKeepTheirOwnMarksAndLeaveThePersonsAlone) {
