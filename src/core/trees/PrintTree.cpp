@@ -1,9 +1,9 @@
 #include "core/trees/PrintTree.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/draw/Surface.h"
+#include "core/trees/LayoutRun.h"
 #include "core/trees/TreeBuilder.h"
 #include "core/trees/TreePasses.h"
 
@@ -15,10 +15,6 @@ namespace {
 constexpr const char* kWidestLabel = "999-MM";
 
 int millimetres(double mm, double pxPerMm) { return static_cast<int>(std::lround(mm * pxPerMm)); }
-
-void resetRows(TreeLayout& layout, std::int32_t nextFree) {
-  for (GenerationRow& row : layout.generationTable) row.nextFree = nextFree;
-}
 
 // The numbers between the columns are written a fifth smaller than the box text.
 LogFont numberFont(const LogFont& treeFont) {
@@ -61,37 +57,12 @@ void setUpPages(TreeLayout& layout, const LogFont& treeFont, PrintForm form) {
 
 void layOutPrintTree(TreeLayout& layout, const LogFont& treeFont, PrintForm form) {
   setUpPages(layout, treeFont, form);
-  Surface& dc = layout.dc();
   const bool book = form == PrintForm::book;
   const std::int32_t top = book ? 0 : millimetres(10, layout.pxPerMmY);
   const std::int32_t tenMmX = millimetres(10, layout.pxPerMmX);
-
-  for (GenerationRow& row : layout.generationTable) row.x = row.step = 0;
-  resetRows(layout, top);
-  layout.maxLines = 0;
-  dc.setFont(treeFont);
-  for (auto& root : layout.roots) measureNode(*root, 0);
-
-  resetRows(layout, top);
-  for (auto& root : layout.roots) {
-    if (book) {
-      placeNodeOnPages(*root, 999, 999, 0);
-    } else {
-      placeNode(*root, 999, 999);
-    }
-  }
-
-  dc.setFont(numberFont(treeFont));
-  const Size digits = dc.textExtent("23456");
-  layout.digitWidth = static_cast<std::int16_t>(digits.width);
-  layout.digitHeight = static_cast<std::int16_t>(digits.height);
-
+  measureAndPlace(layout, {treeFont, numberFont(treeFont), top, top, book});
   const std::int32_t firstX = book ? layout.leftMargin + layout.digitWidth : tenMmX;
   layout.totalWidth = assignColumns(layout, firstX) - tenMmX;
-  layout.totalHeight = 0;
-  for (const GenerationRow& row : layout.generationTable) {
-    layout.totalHeight = std::max(layout.totalHeight, row.nextFree);
-  }
 }
 
 void buildPrintTree(const TreeRequest& request, TreeLayout& layout, const LogFont& treeFont,
