@@ -18,5 +18,6 @@ int runExpand(int argc, char** argv);
 int runImport(int argc, char** argv);
 int runExport(int argc, char** argv);
 int runPersons(int argc, char** argv);
+int runTree(int argc, char** argv);
 
 }  // namespace kinvela::tool

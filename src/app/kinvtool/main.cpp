@@ -33,6 +33,8 @@ constexpr Subcommand kSubcommands[] = {
     {"export", runExport, "export IN.gen OUT.ged [--mode 1-6] [--person N] [--today YYYY-MM-DD]"},
     {"persons", runPersons,
      "persons DB.gen [--sort 1-5] [--ids] [--format 0-7] [--today YYYY-MM-DD]"},
+    {"tree", runTree,
+     "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout"},
 };
 
 void printUsage(std::FILE* to) {

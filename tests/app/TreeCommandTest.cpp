@@ -1,0 +1,107 @@
+// kinvtool tree --layout, run as a user would, on the three persons of SmallFamily.gen:
+// Hans Peter Jensen (1) and Maren Sorensen (2) with their son Soren (3). Without a
+// profile file the boxes show the ID number, birth date and death date; the tool
+// measures 10 units a character and 12 a line.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../core/database/FixtureFiles.h"
+#include "RunTool.h"
+
+namespace kinvela::test {
+namespace {
+
+const std::string kFamily = fixturePath("SmallFamily.gen");
+const std::string kHeader = "person\tancestor\trow\tx\ty\twidth\theight\n";
+// The parents' column is as wide as the father's box, 221 (his name line x 1.05), and
+// two digits of 50 apart from the son's column.
+const std::string kSonAndParents =
+    "3\t1\t1\t331\t10\t168\t36\n1\t2\t2\t10\t10\t221\t48\n2\t3\t2\t10\t58\t221\t36\n";
+
+struct TreeCase {
+  std::string name;
+  std::vector<std::string> options;
+  std::string boxes;
+};
+
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolTree : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(KinvtoolTree, PrintsOneBoxALine) {
+  std::vector<std::string> words = {"tree", kFamily, "--layout", "--profile", "no-such-profile"};
+  words.insert(words.end(), GetParam().options.begin(), GetParam().options.end());
+  const ToolRun run = runKinvtool(words);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, kHeader + GetParam().boxes);
+  EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KinvtoolTree,
+    testing::Values(
+        TreeCase{"AncestorsOfTheSon", {"--person", "3", "--kind", "1"}, kSonAndParents},
+        TreeCase{"NoGenerationsIsTheStartPersonAlone",
+                 {"--person", "3", "--kind", "1", "--generations", "0"},
+                 "3\t1\t1\t10\t10\t168\t36\n"},
+        TreeCase{"DescendantsOfTheFather",
+                 {"--person", "1", "--kind", "2"},
+                 "1\t1\t1\t10\t10\t221\t48\n3\t1\t2\t331\t10\t168\t36\n"},
+        TreeCase{"CombinationOfTheSon", {"--person", "3", "--kind", "3"}, kSonAndParents},
+        // A root for the father with his son, then one for the mother, who is no one's
+        // descendant here; the typed limit does not count.
+        TreeCase{"CompleteTreeOfTheSon",
+                 {"--person", "3", "--kind", "4", "--generations", "0", "--format", "1"},
+                 "1\t1\t1\t10\t10\t221\t48\n3\t1\t2\t331\t10\t168\t36\n"
+                 "2\t1\t1\t10\t58\t221\t36\n"}),
+    [](const auto& info) { return info.param.name; });
+
+struct WrongCall {
+  std::string name;
+  std::vector<std::string> words;
+  int exitCode;
+};
+
+void PrintTo(const WrongCall& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolTreeFails : public testing::TestWithParam<WrongCall> {};
+
+TEST_P(KinvtoolTreeFails, WithAOneLineMessageAndNoBoxes) {
+  const ToolRun run = runKinvtool(GetParam().words);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_EQ(run.out, "");
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, KinvtoolTreeFails,
+    testing::Values(
+        WrongCall{"WithoutLayout", {"tree", kFamily, "--person", "1", "--kind", "1"}, 2},
+        WrongCall{"WithoutPerson", {"tree", kFamily, "--kind", "1", "--layout"}, 2},
+        WrongCall{"WithoutKind", {"tree", kFamily, "--person", "1", "--layout"}, 2},
+        WrongCall{"SunKind", {"tree", kFamily, "--person", "1", "--kind", "5", "--layout"}, 2},
+        WrongCall{
+            "NegativeGenerations",
+            {"tree", kFamily, "--person", "1", "--kind", "1", "--generations", "-1", "--layout"},
+            2},
+        WrongCall{"FormatOutOfRange",
+                  {"tree", kFamily, "--person", "1", "--kind", "1", "--format", "8", "--layout"},
+                  2},
+        WrongCall{"NoSuchPerson", {"tree", kFamily, "--person", "4", "--kind", "1", "--layout"}, 1},
+        WrongCall{
+            "MissingFile",
+            {"tree", fixturePath("NoSuchFile.gen"), "--person", "1", "--kind", "1", "--layout"},
+            1},
+        WrongCall{"DamagedFile",
+                  {"tree", fixturePath("TruncatedFamilyList.gen"), "--person", "1", "--kind", "1",
+                   "--layout"},
+                  1}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kinvela::test
