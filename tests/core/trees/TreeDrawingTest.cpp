@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TreeFixture.h"
+#include "core/text/StringTable.h"
 #include "core/trees/ScreenTree.h"
 
 namespace kinvela {
@@ -265,6 +266,36 @@ TEST_F(TreeDrawingTest, FramedBoxGetsARectangleAboveItsEmptyLastLine) {
             (Rect{gx - 5, sam.y, gx + sam.width, sam.y + sam.height - sam.lineHeight}));
   EXPECT_EQ(rects[0].pen, Pen{});
   EXPECT_EQ(rects[0].brush, Brush{});
+}
+
+// Below the name: the ancestor number, then each partner in green, one line each.
+TEST_F(TreeDrawingTest, DescendantBoxListsItsPartnersInGreen) {
+  person(1, "Ann").setMale(false);
+  person(2, "Bob");
+  person(3, "Cyd");
+  couple(2, 1, {4});
+  couple(3, 1);
+  TreeOptions options = idOnly();
+  options.setFlag(TreeOptions::kSpouse, true);
+  options.setFlag(TreeOptions::kAncestorNumber, true);
+  const auto tree = screenTree(kDescendantTree, 1, 1, options);
+  draw(*tree, detailAt(0, 0));
+  const TreeNode& ann = *tree->roots.front();
+  const int gx = tree->row(1).x;
+  const int lh = ann.lineHeight;
+  std::vector<DrawOp> annTexts;
+  for (const DrawOp& op : surface.opsOf(DrawOp::Kind::text)) {
+    if (op.points[0].x == gx) annTexts.push_back(op);
+  }
+  EXPECT_EQ(textsOf(annTexts), (std::vector<Text>{{"Ann (1)", {gx, ann.y}},
+                                                  {text(71) + "1", {gx, ann.y + lh}},
+                                                  {"\x98 Bob", {gx, ann.y + 2 * lh}},
+                                                  {"\x98 Cyd", {gx, ann.y + 3 * lh}}}));
+  ASSERT_EQ(annTexts.size(), 4u);
+  EXPECT_EQ(annTexts[0].textColour, kMaroon);
+  EXPECT_EQ(annTexts[1].textColour, kBlack);
+  EXPECT_EQ(annTexts[2].textColour, kGreen);
+  EXPECT_EQ(annTexts[3].textColour, kGreen);
 }
 
 // A print writes the data lines first and the names last: bold and black on paper, red
