@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -60,6 +63,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "2\t1\t1\t10\t58\t221\t36\n"}),
     [](const auto& info) { return info.param.name; });
 
+struct PictureCase {
+  std::string name;
+  std::string option;
+  std::string signature;  // how the file of that kind begins
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolTreePicture : public testing::TestWithParam<PictureCase> {};
+
+// Where the tool is built with Qt the tree is drawn into the file; without Qt it says so
+// and writes nothing.
+TEST_P(KinvtoolTreePicture, DrawsTheTreeIntoTheFile) {
+  const std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) / ("kinvtool-tree-" + GetParam().name);
+  std::filesystem::remove(file);
+  const ToolRun run =
+      runKinvtool({"tree", kFamily, "--person", "3", "--kind", "1", GetParam().option,
+                   file.string(), "--profile", "no-such-profile"});
+  EXPECT_EQ(run.out, "");
+#ifdef KINVTOOL_DRAWS_PICTURES
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_TRUE(bytes.starts_with(GetParam().signature));
+  EXPECT_GT(bytes.size(), 1000u) << "a picture of three boxes";
+#else
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(file));
+#endif
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KinvtoolTreePicture,
+                         testing::Values(PictureCase{"Png", "--png", "\x89PNG\r\n"},
+                                         PictureCase{"Pdf", "--pdf", "%PDF-"}),
+                         [](const auto& info) { return info.param.name; });
+
 struct WrongCall {
   std::string name;
   std::vector<std::string> words;
@@ -82,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, KinvtoolTreeFails,
     testing::Values(
         WrongCall{"WithoutLayout", {"tree", kFamily, "--person", "1", "--kind", "1"}, 2},
+        WrongCall{"LayoutAndPicture",
+                  {"tree", kFamily, "--person", "1", "--kind", "1", "--layout", "--png", "t.png"},
+                  2},
         WrongCall{"WithoutPerson", {"tree", kFamily, "--kind", "1", "--layout"}, 2},
         WrongCall{"WithoutKind", {"tree", kFamily, "--person", "1", "--layout"}, 2},
         WrongCall{"SunKind", {"tree", kFamily, "--person", "1", "--kind", "5", "--layout"}, 2},

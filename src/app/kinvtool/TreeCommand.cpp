@@ -11,13 +11,17 @@
 #include "core/database/DatabaseFile.h"
 #include "core/draw/RecordingSurface.h"
 #include "core/trees/ScreenTree.h"
+#ifdef KINVTOOL_WITH_QT
+#include "app/kinvtool/TreePicture.h"
+#endif
 
 namespace kinvela::tool {
 
 namespace {
 
 constexpr const char* kUsage =
-    "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout";
+    "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout | --png FILE | "
+    "--pdf FILE";
 
 constexpr int kDefaultGenerations = 99;  // what the setup offers, and the complete tree's
 
@@ -37,12 +41,29 @@ void printBoxes(const TreeLayout& tree) {
   }
 }
 
+int writePicture(const Database& database, const TreeRequest& request, const std::string& file,
+                 bool png) {
+#ifdef KINVTOOL_WITH_QT
+  const std::string error =
+      writeTreePicture(database, request, file, png ? PictureKind::png : PictureKind::pdf);
+  return error.empty() ? 0 : failure(file, error);
+#else
+  (void)database;
+  (void)request;
+  (void)png;
+  return failure(file, "this kinvtool is built without Qt and draws no pictures");
+#endif
+}
+
 }  // namespace
 
 int runTree(int argc, char** argv) {
-  const auto args =
-      parseArguments(argc, argv, 2, {"person", "kind", "generations", "format"}, {"layout"});
-  if (!args || args->positional.size() != 1 || !args->flag("layout")) return usageError(kUsage);
+  const auto args = parseArguments(
+      argc, argv, 2, {"person", "kind", "generations", "format", "png", "pdf"}, {"layout"});
+  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  const auto png = args->option("png");
+  const auto pdf = args->option("pdf");
+  if (args->flag("layout") + png.has_value() + pdf.has_value() != 1) return usageError(kUsage);
   const auto person = numberOption(*args, "person", 1, 16380, 0);
   const auto kind = numberOption(*args, "kind", kAncestorTree, kCompleteTree, 0);
   const auto generations = numberOption(*args, "generations", 0, 65535, kDefaultGenerations);
@@ -69,6 +90,8 @@ int runTree(int argc, char** argv) {
   request.generations = static_cast<std::uint16_t>(
       request.kind == kCompleteTree ? kDefaultGenerations : *generations);
   request.options.flags = profile.treeOptions;
+
+  if (png || pdf) return writePicture(database, request, png ? *png : *pdf, png.has_value());
 
   // Fixed metrics, so the numbers are the same on every machine.
   RecordingSurface surface;
