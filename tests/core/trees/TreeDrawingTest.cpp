@@ -268,6 +268,40 @@ TEST_F(TreeDrawingTest, FramedBoxGetsARectangleAboveItsEmptyLastLine) {
   EXPECT_EQ(rects[0].brush, Brush{});
 }
 
+// The start person of a combination tree has its parents to the left and its children
+// to the right: a stub to each side.
+TEST_F(TreeDrawingTest, CombinationRootDrawsStubsToBothSides) {
+  couple(1, 2, {3});
+  couple(3, 0, {4});
+  const auto tree = screenTree(kCombinationTree, 3, 1);
+  const TreeNode& root = *nodesOf(*tree, 3).front();
+  ASSERT_EQ(root.nodeKind, kCombinationRoot);
+  draw(*tree, detailAt(0, 0));
+  const int gx = tree->row(root.generation).x;
+  const int dw = tree->digitWidth;
+  const std::vector<Line> lines = linesOf(surface);
+  const Line toParents{{gx - 5, root.yIn}, {gx - dw, root.yIn}};
+  const Line toChildren{{gx + root.nameWidth + 5, root.yIn},
+                        {tree->row(tree->pivot + 1).x - dw, root.yOut}};
+  EXPECT_NE(std::find(lines.begin(), lines.end(), toParents), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), toChildren), lines.end());
+}
+
+// A person without a name still has its first line: the lines below keep their places.
+TEST_F(TreeDrawingTest, NamelessPersonKeepsAnEmptyFirstLine) {
+  person(1, "Sam");
+  person(1).setTextSlot(Person::kNameSlot, "");
+  person(1).setTextSlot(Person::kOccupationSlot, "Smith");
+  TreeOptions options;
+  options.setFlag(11, true);  // occupation
+  const auto tree = screenTree(kAncestorTree, 1, 1, options);
+  draw(*tree, detailAt(0, 0));
+  const TreeNode& sam = *tree->roots.front();
+  const int gx = tree->row(1).x;
+  EXPECT_EQ(textsOf(surface),
+            (std::vector<Text>{{"", {gx, sam.y}}, {"Smith", {gx, sam.y + sam.lineHeight}}}));
+}
+
 // Below the name: the ancestor number, then each partner in green, one line each.
 TEST_F(TreeDrawingTest, DescendantBoxListsItsPartnersInGreen) {
   person(1, "Ann").setMale(false);
