@@ -92,17 +92,20 @@ TreeDrawing::TreeDrawing(TreeLayout& layout, Surface& dc, TreeViewport viewport,
 void TreeDrawing::drawTree() {
   code_.reset();
   dc_.setBackgroundMode(BackgroundMode::transparent);
-  const int passes = viewport_.onScreen() ? 1 : 2;
-  for (pass_ = 1; pass_ <= passes; ++pass_) {
-    LogFont font = boxFont_;
+  if (viewport_.onScreen()) {
+    pass_ = 1;
+    dc_.setFont(boxFont_);
+    for (auto& root : layout_.roots) drawNode(*root);
+    return;
+  }
+  for (pass_ = 1; pass_ <= 2; ++pass_) {
     // Only paper shows the names bold; the previews tell them apart by colour.
+    LogFont font = boxFont_;
     const bool bold = pass_ == 2 && viewport_.view == TreeView::printPage;
     font.weight = static_cast<std::int16_t>(bold ? 700 : 400);
-    if (viewport_.onScreen()) font = boxFont_;
     dc_.setFont(font);
     for (auto& root : layout_.roots) drawNode(*root);
   }
-  quiet_ = false;
 }
 
 std::string TreeDrawing::pageLabel(std::int32_t x, std::int32_t y, PageDirection direction,

@@ -160,6 +160,29 @@ TEST_F(TreeDrawingTest, DescendantsShareOneVerticalLineFromTheLastChild) {
   EXPECT_EQ(linesOf(surface), expected);
 }
 
+// Ann's children Cid (3) and Dee (4) have a son Eli (5), drawn under Cid; Dee's own last
+// child is thus skipped, so her first son Gus (8) keeps a stub with no line up to her.
+TEST_F(TreeDrawingTest, SkippedLastChildLeavesNoVerticalLine) {
+  person(1, "Ann");
+  couple(1, 2, {3, 4});
+  couple(7, 4, {8});
+  couple(3, 4, {5});
+  const auto tree = screenTree(kDescendantTree, 1, 3);
+  ASSERT_EQ(personsInOrder(*tree), (std::vector<int>{1, 3, 5, 4, 8}));
+  draw(*tree, detailAt(0, 0));
+  const TreeNode& eli = *nodesOf(*tree, 5).front();
+  const TreeNode& gus = *nodesOf(*tree, 8).front();
+  const int gap = tree->row(3).x - tree->digitWidth;
+  std::vector<Line> verticals;
+  for (const Line& line : linesOf(surface)) {
+    if (line.from.x == gap && line.to.x == gap) verticals.push_back(line);
+  }
+  EXPECT_EQ(verticals, (std::vector<Line>{{{gap, eli.yIn}, {gap, eli.parent->yOut}}}));
+  const std::vector<Line> lines = linesOf(surface);
+  const Line stub{{tree->row(3).x - 5, gus.yIn}, {gap, gus.yIn}};
+  EXPECT_NE(std::find(lines.begin(), lines.end(), stub), lines.end());
+}
+
 // A box is drawn only when its top lies strictly inside the window's 2000 units; the
 // boxes drawn from a culled one are still visited.
 TEST_F(TreeDrawingTest, DetailModeLeavesOutBoxesWhoseTopIsAboveTheWindow) {
