@@ -183,7 +183,7 @@ TEST_P(KinvtoolDamaged, FailsWithAOneLineMessage) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("kinvtool: " + file + ": ", 0), 0u) << run.err;
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+  EXPECT_TRUE(isOneLine(run.err)) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KinvtoolDamaged,

@@ -60,22 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "00003 Hans Jensen  1850-?\n00005   1880-?\n00006 Hans Jensen  \n"}),
     [](const auto& info) { return info.param.name; });
 
-struct WrongCall {
-  std::string name;
-  std::vector<std::string> words;
-  int exitCode;
-};
-
-void PrintTo(const WrongCall& c, std::ostream* os) { *os << c.name; }
-
 class KinvtoolPersonsFails : public testing::TestWithParam<WrongCall> {};
 
 TEST_P(KinvtoolPersonsFails, WithAOneLineMessageAndNoRows) {
   const ToolRun run = runKinvtool(GetParam().words);
   EXPECT_EQ(run.exitCode, GetParam().exitCode);
   EXPECT_EQ(run.out, "");
-  ASSERT_FALSE(run.err.empty());
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_TRUE(isOneLine(run.err)) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

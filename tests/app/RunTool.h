@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,19 @@ struct ToolRun {
 // Runs the built kinvtool with these arguments (no shell in between) and collects what
 // it writes to standard output and standard error.
 ToolRun runKinvtool(const std::vector<std::string>& arguments);
+
+// A call of a command that must fail: its arguments and the exit code it must give.
+struct WrongCall {
+  std::string name;
+  std::vector<std::string> words;
+  int exitCode;
+};
+
+inline void PrintTo(const WrongCall& c, std::ostream* os) { *os << c.name; }
+
+// Whether text is one line that ends in its line end, as every failure message is.
+inline bool isOneLine(const std::string& text) {
+  return !text.empty() && text.find('\n') == text.size() - 1;
+}
 
 }  // namespace kinvela::test

@@ -91,7 +91,7 @@ TEST_P(KinvtoolTreePicture, DrawsTheTreeIntoTheFile) {
   EXPECT_GT(bytes.size(), 1000u) << "a picture of three boxes";
 #else
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_TRUE(isOneLine(run.err)) << run.err;
   EXPECT_FALSE(std::filesystem::exists(file));
 #endif
   std::filesystem::remove(file);
@@ -102,22 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KinvtoolTreePicture,
                                          PictureCase{"Pdf", "--pdf", "%PDF-"}),
                          [](const auto& info) { return info.param.name; });
 
-struct WrongCall {
-  std::string name;
-  std::vector<std::string> words;
-  int exitCode;
-};
-
-void PrintTo(const WrongCall& c, std::ostream* os) { *os << c.name; }
-
 class KinvtoolTreeFails : public testing::TestWithParam<WrongCall> {};
 
 TEST_P(KinvtoolTreeFails, WithAOneLineMessageAndNoBoxes) {
   const ToolRun run = runKinvtool(GetParam().words);
   EXPECT_EQ(run.exitCode, GetParam().exitCode);
   EXPECT_EQ(run.out, "");
-  ASSERT_FALSE(run.err.empty());
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_TRUE(isOneLine(run.err)) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

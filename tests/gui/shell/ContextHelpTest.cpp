@@ -22,24 +22,15 @@
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/PrintAbortDialog.h"
 #include "gui/shell/ReportPrinter.h"
+#include "shell/ProgramTest.h"
 #include "shell/ShellTestSupport.h"
 
 namespace kinvela {
 namespace {
 
-class ContextHelpTest : public ::testing::Test {
+class ContextHelpTest : public test::ProgramTest {
  protected:
-  ContextHelpTest()
-      : printer_(folder_.file(QStringLiteral("kinvela.pdf"))),
-        help_(dialogs_),
-        prompts_(dialogs_),
-        app_{.today = {2024, 5, 17},
-             .profileFile = profileFilePath(folder_.path().toStdString()),
-             .machine = {},
-             .printer = printer_,
-             .dialogs = dialogs_,
-             .help = help_,
-             .prompts = prompts_} {
+  ContextHelpTest() {
     window_ = std::make_unique<MainWindow>(app_);
     window_->show();
     window_->activateWindow();
@@ -51,14 +42,6 @@ class ContextHelpTest : public ::testing::Test {
     QWidget* focus = window.focusWidget();
     QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
   }
-
-  test::CurrentFolder folder_;
-  test::ScriptedDialogs dialogs_;
-  ReportPrinter printer_;
-  test::RecordingHelp help_;
-  GuiPrompts prompts_;
-  AppContext app_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 struct WindowRow {

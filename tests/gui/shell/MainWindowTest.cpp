@@ -36,6 +36,7 @@
 #include "gui/shell/PrintAbortDialog.h"
 #include "gui/shell/PromptDialogs.h"
 #include "gui/shell/ReportPrinter.h"
+#include "shell/ProgramTest.h"
 #include "shell/ShellTestSupport.h"
 
 namespace kinvela {
@@ -52,22 +53,8 @@ QString staticText(QWidget& dialog, int id) {
   return QStringLiteral("<no static %1>").arg(id);
 }
 
-// The program in a fresh start folder, with the real dialogs answering the core and the
-// message boxes recorded.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ProgramTest {
  protected:
-  MainWindowTest()
-      : printer_(folder_.file(QStringLiteral("kinvela.pdf"))),
-        help_(dialogs_),
-        prompts_(dialogs_),
-        app_{.today = {2024, 5, 17},
-             .profileFile = profileFilePath(folder_.path().toStdString()),
-             .machine = {},
-             .printer = printer_,
-             .dialogs = dialogs_,
-             .help = help_,
-             .prompts = prompts_} {}
-
   MainWindow& start() {
     window_ = std::make_unique<MainWindow>(app_);
     window_->show();
@@ -78,7 +65,8 @@ class MainWindowTest : public ::testing::Test {
   // A fixture of tests/data copied into the start folder.
   QString copyFixture(const char* fixture, const QString& as) {
     const QString to = folder_.file(as);
-    EXPECT_TRUE(QFile::copy(QStringLiteral(KINVELA_TEST_DATA "/") + QString::fromLatin1(fixture), to));
+    EXPECT_TRUE(
+        QFile::copy(QStringLiteral(KINVELA_TEST_DATA "/") + QString::fromLatin1(fixture), to));
     return to;
   }
 
@@ -112,15 +100,9 @@ class MainWindowTest : public ::testing::Test {
     return read.persons.count();
   }
 
-  void writeProfile(const Profile& profile) { ASSERT_FALSE(saveProfile(profile, app_.profileFile)); }
-
-  test::CurrentFolder folder_;
-  test::ScriptedDialogs dialogs_;
-  ReportPrinter printer_;
-  test::RecordingHelp help_;
-  GuiPrompts prompts_;
-  AppContext app_;
-  std::unique_ptr<MainWindow> window_;
+  void writeProfile(const Profile& profile) {
+    ASSERT_FALSE(saveProfile(profile, app_.profileFile));
+  }
 };
 
 struct MenuRow {
@@ -169,7 +151,8 @@ TEST_F(MainWindowTest, StartsWithTheMenuTheButtonsAndTheLogo) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("NONAME.GEN"));
   QStringList bar;
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, (QStringList{"&File", "&Data", "&Trees", "&Statistics", "&Printouts", "&Maintenance"}));
+  EXPECT_EQ(bar,
+            (QStringList{"&File", "&Data", "&Trees", "&Statistics", "&Printouts", "&Maintenance"}));
   auto* right = qobject_cast<QMenuBar*>(window.menuBar()->cornerWidget(Qt::TopRightCorner));
   ASSERT_NE(right, nullptr);
   ASSERT_EQ(right->actions().size(), 1);
@@ -230,7 +213,8 @@ TEST(MainWindowLogo, SitsCentredBelowTheButtonRow) {
       {{305, 200}, {-50, 22}},  // narrower: cut at both sides
       {{600, 400}, {97, 122}},  // integer division
   };
-  for (const Row& row : rows) EXPECT_EQ(MainWindow::logoPosition(row.client), row.logo) << row.client.width();
+  for (const Row& row : rows)
+    EXPECT_EQ(MainWindow::logoPosition(row.client), row.logo) << row.client.width();
 }
 
 TEST_F(MainWindowTest, TakesItsPlacementFromTheProfile) {
@@ -457,7 +441,8 @@ TEST_P(MainWindowDatabaseInformationTest, ShowsTheFileAndTheCounts) {
   {
     QFile stamp(file);
     ASSERT_TRUE(stamp.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(stamp.setFileTime(QDateTime(QDate(2023, 3, 5), QTime(14, 3, 9)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(stamp.setFileTime(QDateTime(QDate(2023, 3, 5), QTime(14, 3, 9)),
+                                  QFileDevice::FileModificationTime));
   }
   MainWindow& window = start();
   const DatabaseInformationRow& row = GetParam();
