@@ -15,6 +15,7 @@
 #include "core/database/DatabaseFile.h"
 #include "core/database/ProfileFile.h"
 #include "editing/EditingTestSupport.h"
+#include "editing/PersonDialogFixture.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/MultiLineEdit.h"
 #include "gui/editing/PersonComboBox.h"
@@ -152,15 +153,9 @@ TEST(PersonDialogInTheProgram, APersonEnteredIsSavedAndShownAgainWithEveryField)
 
 // A dialog over a database of Hans (1, a smith, husband of Grete (2) and father of
 // Karen (3)), with the date format "12 Mar 1850".
-class PersonDialogTest : public ::testing::Test {
+class PersonDialogTest : public test::PersonDialogFixture {
  protected:
-  PersonDialogTest()
-      : help_(dialogs_), prompts_(dialogs_), fields_{macros_,
-                                                     world_.database.databaseChanged,
-                                                     world_.profile,
-                                                     world_.today,
-                                                     dialogs_,
-                                                     help_} {
+  PersonDialogTest() {
     world_.profile.userFieldLabels = {"Religion :", "Farm :", "Military :"};
     world_.add({"Hans", true, "", "", ""}).setTextSlot(Person::kOccupationSlot, "Smith");
     world_.add({"Grete", false, "", "", ""});
@@ -171,15 +166,6 @@ class PersonDialogTest : public ::testing::Test {
     family.addChild(world_.person(3), world_.database.persons, 1, world_.today);
   }
 
-  PersonDialog& open() {
-    dialog_ = std::make_unique<PersonDialog>(nullptr, world_.database, fields_, prompts_,
-                                             world_.lastPickedRow);
-    dialog_->show();
-    dialog_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
-    return *dialog_;
-  }
-
   PersonDialog& showPerson(int number) {
     PersonDialog& dialog = dialog_ ? *dialog_ : open();
     chooseByNumber(dialog, number);
@@ -188,14 +174,6 @@ class PersonDialogTest : public ::testing::Test {
   }
 
   Database& db() { return world_.database; }
-
-  test::PickListWorld world_;
-  test::ScriptedDialogs dialogs_;
-  test::RecordingHelp help_;
-  GuiPrompts prompts_;
-  FieldMacros macros_{};
-  FieldContext fields_;
-  std::unique_ptr<PersonDialog> dialog_;
 };
 
 TEST_F(PersonDialogTest, ABlankNameIsRefusedWithItsMessageAndNothingIsLost) {

@@ -13,6 +13,7 @@
 
 #include "RefMaterialTestSupport.h"
 #include "editing/EditingTestSupport.h"
+#include "editing/PersonDialogFixture.h"
 #include "gui/editing/PersonComboBox.h"
 #include "gui/editing/PersonDialog.h"
 #include "gui/editing/PersonDialogPages.h"
@@ -30,28 +31,21 @@ using test::RefMaterialFixture;
 
 // The person data dialog on Hans (1) of FAMILY.GEN in a fresh current folder, at its
 // reference-material page.
-class PersonRefPageTest : public ::testing::Test {
+class PersonRefPageTest : public test::PersonDialogFixture {
  protected:
-  PersonRefPageTest()
-      : help_(dialogs_), prompts_(dialogs_), fields_{macros_,
-                                                     world_.database.databaseChanged,
-                                                     world_.profile,
-                                                     world_.today,
-                                                     dialogs_,
-                                                     help_} {
+  PersonRefPageTest() {
     world_.add({"Hans", true, "", "", ""});
     world_.database.fileName = folder_.file(QStringLiteral("FAMILY.GEN")).toStdString();
     world_.database.hasFileName = true;
     QApplication::clipboard()->clear();
   }
-  ~PersonRefPageTest() override { RefMaterialFixture::closeViewers(); }
+  ~PersonRefPageTest() override {
+    RefMaterialFixture::closeViewers();
+    dialog_.reset();  // while its folder is still the current one
+  }
 
   PersonDialog& open() {
-    dialog_ = std::make_unique<PersonDialog>(nullptr, world_.database, fields_, prompts_,
-                                             world_.lastPickedRow);
-    dialog_->show();
-    dialog_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    PersonDialogFixture::open();
     QLineEdit* edit = dialog_->personCombo()->editField();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("1"));
@@ -74,13 +68,6 @@ class PersonRefPageTest : public ::testing::Test {
   Person& hans() { return world_.person(1); }
 
   test::CurrentFolder folder_;
-  test::PickListWorld world_;
-  test::ScriptedDialogs dialogs_;
-  test::RecordingHelp help_;
-  GuiPrompts prompts_;
-  FieldMacros macros_{};
-  FieldContext fields_;
-  std::unique_ptr<PersonDialog> dialog_;
 };
 
 TEST_F(PersonRefPageTest, ADroppedFileIsAttachedAndListedAndDeleteErasesItsObjectFile) {
