@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "CoupleBuilding.h"
+
 namespace kinvela {
 namespace {
 
@@ -27,17 +29,9 @@ class Relations : public ::testing::Test {
   // A family of husband and wife (0 = none) with children; its number.
   std::int16_t couple(std::int16_t husband, std::int16_t wife,
                       std::initializer_list<std::int16_t> children = {}) {
-    Family& family = *db.families.addFamily();
-    if (husband != 0) {
-      EXPECT_TRUE(family.setHusband(person(husband)));
-    }
-    if (wife != 0) {
-      EXPECT_TRUE(family.setWife(person(wife)));
-    }
-    for (std::int16_t child : children) {
-      EXPECT_TRUE(family.addChild(person(child), db.persons, 1, kToday));
-    }
-    return family.number();
+    return test::addCouple(
+        db, husband, wife, children, [this](std::int16_t n) -> Person& { return person(n); },
+        kToday);
   }
 
   static std::vector<std::int16_t> numbers(const PersonSelection& selection) {

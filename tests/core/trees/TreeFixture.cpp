@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "../database/CoupleBuilding.h"
 #include "core/trees/ScreenTree.h"
 
 namespace kinvela::test {
@@ -23,17 +24,8 @@ Person& TreeFixture::person(std::int16_t n, const std::string& name) {
 
 std::int16_t TreeFixture::couple(std::int16_t husband, std::int16_t wife,
                                  std::initializer_list<std::int16_t> children) {
-  Family& family = *db.families.addFamily();
-  if (husband != 0) {
-    EXPECT_TRUE(family.setHusband(person(husband)));
-  }
-  if (wife != 0) {
-    EXPECT_TRUE(family.setWife(person(wife)));
-  }
-  for (std::int16_t child : children) {
-    EXPECT_TRUE(family.addChild(person(child), db.persons, 1, kToday));
-  }
-  return family.number();
+  return test::addCouple(
+      db, husband, wife, children, [this](std::int16_t n) -> Person& { return person(n); }, kToday);
 }
 
 TreeOptions TreeFixture::idOnly() {
