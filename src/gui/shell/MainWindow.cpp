@@ -13,6 +13,7 @@
 #include "gui/dates/DateConvertDialog.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
+#include "gui/editing/TextSearchDialog.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
@@ -87,7 +88,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1107, &MainWindow::onExit},
     {1401, &MainWindow::onPersons},
     {1404, &MainWindow::onFamilies},
-    {1402, nullptr},  // Text search
+    {1402, &MainWindow::onTextSearch},
     {1201, nullptr},  // Trees
     {1301, nullptr},  // Statistics
     {1601, nullptr},  // Printouts
@@ -233,6 +234,11 @@ void MainWindow::onGeneralSetup() {
   }
   setupWindow_->raise();
   setupWindow_->activateWindow();
+}
+
+void MainWindow::onTextSearch() {
+  TextSearchDialog dialog(this, database_, profile_, app_.today, app_.dialogs, app_.help);
+  dialog.exec();
 }
 
 void MainWindow::onPersons() {

@@ -82,6 +82,7 @@ class MainWindow : public QMainWindow {
   void onSaveAs();
   void onExit();
   void onPersons();
+  void onTextSearch();
   void onGeneralSetup();
   void onFamilies();
   void onDateConversion();

@@ -122,7 +122,7 @@ constexpr MenuRow kMenu[] = {
     {1107, "&Exit", "&File", true},
     {1401, "&Persons...", "&Data", true},
     {1404, "&Families...", "&Data", true},
-    {1402, "&Text search...", "&Data", false},
+    {1402, "&Text search...", "&Data", true},
     {1201, "&Trees", "", false},
     {1301, "&Statistics", "", false},
     {1601, "&Printouts", "", false},
