@@ -21,5 +21,6 @@ int runPersons(int argc, char** argv);
 int runTree(int argc, char** argv);
 int runValidate(int argc, char** argv);
 int runSearch(int argc, char** argv);
+int runReport(int argc, char** argv);
 
 }  // namespace kinvela::tool

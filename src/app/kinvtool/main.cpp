@@ -39,6 +39,10 @@ constexpr Subcommand kSubcommands[] = {
     {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD]"},
     {"search", runSearch,
      "search DB.gen TEXT [--families] [--fields names,dates,places,sources,addresses,notes,other]"},
+    {"report", runReport,
+     "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
+     "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "
+     "(--pdf FILE | --text FILE)"},
 };
 
 void printUsage(std::FILE* to) {
