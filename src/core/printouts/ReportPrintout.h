@@ -70,6 +70,9 @@ class ReportPrintout : public Printout {
   // style: 'B'/'b' bold, 'N'/'n' normal, anything else keeps the selected font.
   void drawText(int x, std::string_view text, char style);
   void drawField(int x, const Person& person, int fieldNumber, char style);
+  // drawText on a line made with newLine (a legend, a column header): drawn whenever it
+  // meets the clip box, since such a line is never begun by nextLine.
+  void drawUncounted(int x, std::string_view text, char style);
   void drawRule(int x1, int x2);
   // A long field over several lines, further lines at xNext; false when the page filled
   // before its end.
