@@ -12,6 +12,7 @@
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
+#include "gui/printouts/Printouts.h"
 
 namespace kinvela {
 
@@ -32,19 +33,20 @@ constexpr ScopeCheck kScopeChecks[] = {
 
 constexpr int kScopeColumns = 4;
 
+// The job's set as a list of hits; none when it holds other records.
+std::vector<SearchHit>* hitsOf(PrintJob& job) {
+  return std::get_if<std::vector<SearchHit>>(&job.set.entries);
+}
+
 }  // namespace
 
-TextSearchDialog::TextSearchDialog(QWidget* parent, const Database& database,
-                                   const Profile& profile, const Today& today,
-                                   SystemDialogs& dialogs, Help& help)
+TextSearchDialog::TextSearchDialog(QWidget* parent, Printouts& printouts)
     : Dialog3D(parent, QStringLiteral("TEXT_SEARCH"), QStringLiteral("Text search"),
                QSize(240, 190)),
-      database_(database),
-      profile_(profile),
-      today_(today),
-      dialogs_(dialogs),
-      help_(help) {
+      printouts_(printouts) {
   setHelpContext(*this, kHelpTopic);
+  // Modal to its owner only: the printout window that Print opens beside it stays usable.
+  setWindowModality(Qt::WindowModal);
   addStatic(-1, QStringLiteral("Search for :"), QRect(8, 8, 44, 9));
   addEdit(kSearchEdit, QRect(54, 6, 178, 12), kMaxText);
   addGroupBox(-1, QStringLiteral(" Search in : "), QRect(8, 24, 224, 40));
@@ -60,17 +62,31 @@ TextSearchDialog::TextSearchDialog(QWidget* parent, const Database& database,
   addButton(kHelp, QStringLiteral("&Help"), QRect(182, 172, 50, 14));
   addEmptyRow();
   control(kSearchEdit)->setFocus(Qt::OtherFocusReason);
+  // An open printout window keeps the set it shows.
+  if (!printouts_.windowOpen()) printouts_.job.set.entries = std::vector<SearchHit>{};
 }
 
 TextSearchDialog::~TextSearchDialog() = default;
+
+const std::vector<SearchHit>& TextSearchDialog::hits() const {
+  static const std::vector<SearchHit> kNone;
+  const auto* hits = printouts_.job.set.as<SearchHit>();
+  return hits ? *hits : kNone;
+}
 
 void TextSearchDialog::command(int id, int) {
   switch (id) {
     case kSearch: search(); break;
     case kExit: done(kExit); break;
-    case kHelp: help_.showTopic(kHelpTopic, this); break;
+    case kPrint: print(); break;
+    case kHelp: printouts_.help.showTopic(kHelpTopic, this); break;
     default: break;
   }
+}
+
+void TextSearchDialog::done(int result) {
+  if (std::vector<SearchHit>* hits = hitsOf(printouts_.job)) hits->clear();
+  Dialog3D::done(result);
 }
 
 void TextSearchDialog::search() {
@@ -79,12 +95,27 @@ void TextSearchDialog::search() {
   const std::string typed = toWindows1252(control<QLineEdit>(kSearchEdit)->text());
   if (typed.size() < kMinSearchKeyLength) return;
   const std::string key = searchKey(typed);
+  if (printouts_.windowOpen()) {
+    printouts_.dialogs.showMessage(kOnePrintoutMessage, true, this);
+    return;
+  }
 
   hitList_->clear();
   const WaitCursor hourGlass;
-  hits_ = searchDatabase(database_, key, chosenScope());
-  for (const SearchHit& hit : hits_) addRow(hit);
-  if (hits_.empty()) addEmptyRow();
+  printouts_.job.set.entries = searchDatabase(printouts_.database, key, chosenScope());
+  for (const SearchHit& hit : hits()) addRow(hit);
+  if (hits().empty()) addEmptyRow();
+}
+
+// The printout of the hits, in a window owned by the dialog's owner, so that it stays when
+// the dialog closes.
+void TextSearchDialog::print() {
+  if (hits().empty() || printouts_.windowOpen()) return;
+  PrintJob& job = printouts_.job;
+  job.kind = ReportKind::textSearch;
+  job.include = Include::none;
+  job.setHeadline(true);
+  printouts_.openWindow(parentWidget());
 }
 
 SearchScope TextSearchDialog::chosenScope() const {
@@ -106,7 +137,8 @@ void TextSearchDialog::addRow(const SearchHit& hit) {
   auto* item = new QListWidgetItem();
   item->setData(TextSearchRows::kLabelRole, toQString(text(hit.labelId)));
   item->setData(TextSearchRows::kObjectRole,
-                toQString(searchHitText(hit, database_, profile_, today_)));
+                toQString(searchHitText(hit, printouts_.database, printouts_.profile,
+                                        printouts_.today)));
   hitList_->addItem(item);
 }
 

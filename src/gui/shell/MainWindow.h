@@ -85,6 +85,7 @@ class MainWindow : public QMainWindow {
   void onExit();
   void onPersons();
   void onTextSearch();
+  void onDataValidation();
   void onGeneralSetup();
   void onFamilies();
   void onDateConversion();

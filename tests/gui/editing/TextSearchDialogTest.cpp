@@ -16,6 +16,10 @@
 #include "gui/editing/TextSearchRows.h"
 #include "gui/look/Check3D.h"
 #include "gui/look/ControlHost.h"
+#include "gui/printouts/ListWindow.h"
+#include "gui/printouts/Printouts.h"
+#include "gui/shell/PrintAbortDialog.h"
+#include "gui/shell/ReportPrinter.h"
 #include "shell/ShellTestSupport.h"
 
 namespace kinvela {
@@ -57,6 +61,10 @@ class TextSearchDialogTest : public testing::Test {
     profile.showIdInLists = true;
   }
 
+  ~TextSearchDialogTest() override {
+    if (ListWindow* window = printouts.window()) delete window;
+  }
+
   Person& addPerson(const char* name) {
     Person& person = *database.persons.addPerson();
     person.setTextSlot(Person::kNameSlot, name);
@@ -64,7 +72,7 @@ class TextSearchDialogTest : public testing::Test {
   }
 
   std::unique_ptr<TextSearchDialog> open() {
-    auto dialog = std::make_unique<TextSearchDialog>(nullptr, database, profile, today, dialogs, help);
+    auto dialog = std::make_unique<TextSearchDialog>(&owner, printouts);
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     return dialog;
@@ -73,6 +81,7 @@ class TextSearchDialogTest : public testing::Test {
   // Types key into "Search for :" and presses Enter there, as a user searches.
   static void searchFor(QWidget& dialog, const QString& key) {
     auto* edit = qobject_cast<QLineEdit*>(findControl(dialog, TextSearchDialog::kSearchEdit));
+    edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     QTest::keyClicks(edit, key);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -88,11 +97,21 @@ class TextSearchDialogTest : public testing::Test {
     return *qobject_cast<QListWidget*>(findControl(dialog, TextSearchDialog::kHitList));
   }
 
+  QStringList shownMessages() const {
+    QStringList texts;
+    for (const auto& m : dialogs.messages) texts << m.text;
+    return texts;
+  }
+
+  test::CurrentFolder folder;
   Database database;
   Profile profile;
   Today today{1996, 3, 5};
   test::ScriptedDialogs dialogs;
   test::RecordingHelp help{dialogs};
+  ReportPrinter printer{folder.file(QStringLiteral("printed.pdf")), Printer::Destination::pdfFile};
+  Printouts printouts{database, profile, today, printer, dialogs, help};
+  QWidget owner;  // the main window
 };
 
 TEST_F(TextSearchDialogTest, OpensWithEveryFieldChosenAndOneEmptyRow) {
@@ -188,6 +207,62 @@ TEST_F(TextSearchDialogTest, KeyboardTogglesTheBoxesAndPressesTheButtons) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return help.topics == std::vector<int>{24}; }));
   QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+}
+
+// Print opens the text-search printout under the dialog's owner; closing the dialog leaves
+// it open without hits, and a new dialog then refuses to search while it is open.
+TEST_F(TextSearchDialogTest, PrintShowsTheHitsUntilTheDialogCloses) {
+  auto dialog = open();
+  test::clickControl(*dialog, TextSearchDialog::kPrint);
+  EXPECT_FALSE(printouts.windowOpen()) << "no hits, nothing to print";
+
+  searchFor(*dialog, QStringLiteral("jens"));
+  const std::vector<SearchHit> found = dialog->hits();
+  ASSERT_EQ(found.size(), 4u);
+  printouts.job.setHeadline(false);
+  test::clickControl(*dialog, TextSearchDialog::kPrint);
+  ListWindow* window = printouts.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->parentWidget(), &owner);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Text search"));
+  EXPECT_EQ(printouts.job.kind, ReportKind::textSearch);
+  EXPECT_EQ(printouts.job.include, Include::none);
+  EXPECT_TRUE(printouts.job.showHeader && printouts.job.showPageNumber && printouts.job.showDate);
+  ASSERT_NE(printouts.job.set.as<SearchHit>(), nullptr);
+  EXPECT_EQ(*printouts.job.set.as<SearchHit>(), found);
+  test::saveScreenshot(*window, QStringLiteral("TextSearchPrintout"));
+
+  // Searching again while it is open is refused; the printed hits stay.
+  searchFor(*dialog, QStringLiteral("vejle"));
+  EXPECT_EQ(shownMessages(), QStringList{"You can only open one printout-window at a time"});
+  EXPECT_EQ(dialogs.beeps, 1);
+  EXPECT_EQ(rowsOf(hitList(*dialog)), Rows{kEmptyRow});
+  EXPECT_EQ(*printouts.job.set.as<SearchHit>(), found);
+
+  test::clickControl(*dialog, TextSearchDialog::kExit);
+  EXPECT_TRUE(printouts.windowOpen());
+  ASSERT_NE(printouts.job.set.as<SearchHit>(), nullptr);
+  EXPECT_TRUE(printouts.job.set.empty());
+
+  auto again = open();
+  searchFor(*again, QStringLiteral("jens"));
+  EXPECT_EQ(rowsOf(hitList(*again)), Rows{kEmptyRow});
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+// A printout window of another kind keeps its set while the search is open and refused.
+TEST_F(TextSearchDialogTest, LeavesTheSetOfAnotherOpenPrintoutAlone) {
+  printouts.job.kind = ReportKind::familyGroup;
+  printouts.job.set.entries =
+      std::vector<PersonListItem>{PersonListItem(ListMode::firstName, *database.persons.at(0), profile, today)};
+  ASSERT_NE(printouts.openWindow(&owner), nullptr);
+  auto dialog = open();
+  searchFor(*dialog, QStringLiteral("jens"));
+  test::clickControl(*dialog, TextSearchDialog::kPrint);
+  test::clickControl(*dialog, TextSearchDialog::kExit);
+  EXPECT_EQ(printouts.job.kind, ReportKind::familyGroup);
+  ASSERT_NE(printouts.job.set.as<PersonListItem>(), nullptr);
+  EXPECT_EQ(printouts.job.set.count(), 1);
 }
 
 }  // namespace

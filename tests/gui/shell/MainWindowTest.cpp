@@ -128,7 +128,7 @@ constexpr MenuRow kMenu[] = {
     {1601, "&Printouts", "", true},
     {1501, "&General setup...", "&Maintenance", true},
     {1502, "&Date-conversion...", "&Maintenance", true},
-    {1503, "Data-&validation", "&Maintenance", false},
+    {1503, "Data-&validation", "&Maintenance", true},
     {1504, "Data&base information", "&Maintenance", true},
     {1901, "&Index", "&Help", true},
     {1902, "I&ntroduction", "&Help", true},
