@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,10 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
                      "3\t1\tThe husband is not male\n"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(KinvtoolValidateSound, PrintsNothingForADatabaseWithoutFindings) {
-  const ToolRun run = runKinvtool({"validate", fixturePath("Empty.gen"), "--format", "1"});
+// The printout "Data-validation" as a PDF file beside the lines.
+TEST(KinvtoolValidatePdf, PrintsTheReportOfTheFindings) {
+  const ImportedDatabase database("gedcom/DoubtfulDates.ged");
+  TempFolder folder;
+  const std::string file = folder.file("findings.pdf");
+  const ToolRun run = runKinvtool({"validate", database.file(), "--format", "1", "--today", "1996-03-05", "--pdf", file});
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8);
+#ifdef KINVTOOL_DRAWS_PICTURES
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_TRUE(bytes.starts_with("%PDF-"));
+  EXPECT_GT(bytes.size(), 1000u);
+#else
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(isOneLine(run.err)) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(file));
+#endif
+}
+
+TEST(KinvtoolValidateSound, SaysSoAndWritesNoReport) {
+  TempFolder folder;
+  const std::string file = folder.file("findings.pdf");
+  const ToolRun run =
+      runKinvtool({"validate", fixturePath("SmallFamily.gen"), "--format", "1", "--pdf", file});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "kinvtool: No bad data was found\n");
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 class KinvtoolValidateFails : public testing::TestWithParam<WrongCall> {};
@@ -92,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongCall{"FormatOutOfRange", {"validate", kSmall, "--format", "8"}, 2},
                     WrongCall{"FormatNotANumber", {"validate", kSmall, "--format", "x"}, 2},
                     WrongCall{"NotADay", {"validate", kSmall, "--today", "1996-13-01"}, 2},
+                    WrongCall{"PdfWithoutAFile", {"validate", kSmall, "--pdf"}, 2},
                     WrongCall{"MissingFile", {"validate", fixturePath("NoSuchFile.gen")}, 1},
                     WrongCall{"DamagedFile",
                               {"validate", fixturePath("TruncatedFamilyList.gen")},

@@ -36,7 +36,7 @@ constexpr Subcommand kSubcommands[] = {
     {"tree", runTree,
      "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout | --png FILE | "
      "--pdf FILE"},
-    {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD]"},
+    {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]"},
     {"search", runSearch,
      "search DB.gen TEXT [--families] [--fields names,dates,places,sources,addresses,notes,other]"},
     {"report", runReport,
