@@ -19,8 +19,8 @@ namespace kinvela {
 namespace {
 
 // Every field code the search looks at in a person.
-constexpr int kSearchedFields[] = {1, 2, 4, 6, 8, 3, 5, 7, 9, 19, 21, 23, 25, 17, 18,
-                                   10, 11, 12, 13, 14, 15};
+constexpr int kSearchedFields[] = {1,  2,  4,  6,  8,  3,  5,  7,  9,  19, 21,
+                                   23, 25, 17, 18, 10, 11, 12, 13, 14, 15};
 
 struct FullSize {
   SampleDatabaseOptions options;

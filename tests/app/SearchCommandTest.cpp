@@ -35,12 +35,10 @@ TEST_P(KinvtoolSearch, ListsEachHitWithItsKindOfField) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, KinvtoolSearch,
     testing::Values(
-        SearchCase{"SmallLettersFindCapitals",
-                   {"jensen"},
-                   "1\tName :\n2\tName :\n5\tBirth place :\n"},
-        SearchCase{"PlacesOnlyFindTheBirthPlace",
-                   {"jens", "--fields", "places"},
-                   "5\tBirth place :\n"},
+        SearchCase{
+            "SmallLettersFindCapitals", {"jensen"}, "1\tName :\n2\tName :\n5\tBirth place :\n"},
+        SearchCase{
+            "PlacesOnlyFindTheBirthPlace", {"jens", "--fields", "places"}, "5\tBirth place :\n"},
         SearchCase{"NamesBeforePlaces", {"jens"}, "1\tName :\n2\tName :\n5\tName :\n"},
         SearchCase{"SmallOSlashDoesNotFindTheCapital", {"\xC3\xB8rsted"}, ""},
         SearchCase{"CapitalOSlashFindsIt", {"\xC3\x98RSTED"}, "3\tName :\n"},
@@ -49,9 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"FamiliesAfterThePersons",
                    {"1870", "--families", "--fields", "dates,names"},
                    "1\tMarriage :\n2\tMarriage :\n"},
-        SearchCase{"FamilyFieldsAreGatedToo",
-                   {"jelling", "--families", "--fields", "names,dates"},
-                   ""},
+        SearchCase{
+            "FamilyFieldsAreGatedToo", {"jelling", "--families", "--fields", "names,dates"}, ""},
         SearchCase{"NotThere", {"zzzq", "--families"}, ""}),
     [](const auto& info) { return info.param.name; });
 
@@ -68,13 +65,12 @@ const std::string kSmall = fixturePath("SmallFamily.gen");
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, KinvtoolSearchFails,
-    testing::Values(WrongCall{"NoText", {"search", kSmall}, 2},
-                    WrongCall{"KeyTooShort", {"search", kSmall, "ab"}, 2},
-                    WrongCall{"UnknownField", {"search", kSmall, "abc", "--fields", "names,age"}, 2},
-                    WrongCall{"MissingFile", {"search", fixturePath("NoSuchFile.gen"), "abc"}, 1},
-                    WrongCall{"DamagedFile",
-                              {"search", fixturePath("TruncatedFamilyList.gen"), "abc"},
-                              1}),
+    testing::Values(
+        WrongCall{"NoText", {"search", kSmall}, 2},
+        WrongCall{"KeyTooShort", {"search", kSmall, "ab"}, 2},
+        WrongCall{"UnknownField", {"search", kSmall, "abc", "--fields", "names,age"}, 2},
+        WrongCall{"MissingFile", {"search", fixturePath("NoSuchFile.gen"), "abc"}, 1},
+        WrongCall{"DamagedFile", {"search", fixturePath("TruncatedFamilyList.gen"), "abc"}, 1}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

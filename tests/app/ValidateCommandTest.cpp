@@ -77,7 +77,8 @@ TEST(KinvtoolValidatePdf, PrintsTheReportOfTheFindings) {
   const ImportedDatabase database("gedcom/DoubtfulDates.ged");
   TempFolder folder;
   const std::string file = folder.file("findings.pdf");
-  const ToolRun run = runKinvtool({"validate", database.file(), "--format", "1", "--today", "1996-03-05", "--pdf", file});
+  const ToolRun run = runKinvtool(
+      {"validate", database.file(), "--format", "1", "--today", "1996-03-05", "--pdf", file});
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8);
 #ifdef KINVTOOL_DRAWS_PICTURES
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -123,9 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongCall{"NotADay", {"validate", kSmall, "--today", "1996-13-01"}, 2},
                     WrongCall{"PdfWithoutAFile", {"validate", kSmall, "--pdf"}, 2},
                     WrongCall{"MissingFile", {"validate", fixturePath("NoSuchFile.gen")}, 1},
-                    WrongCall{"DamagedFile",
-                              {"validate", fixturePath("TruncatedFamilyList.gen")},
-                              1}),
+                    WrongCall{
+                        "DamagedFile", {"validate", fixturePath("TruncatedFamilyList.gen")}, 1}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -28,8 +28,8 @@ struct FieldGroup {
 };
 
 constexpr FieldGroup kFieldGroups[] = {
-    {"names", &SearchGroups::names},     {"dates", &SearchGroups::dates},
-    {"places", &SearchGroups::places},   {"sources", &SearchGroups::sources},
+    {"names", &SearchGroups::names},       {"dates", &SearchGroups::dates},
+    {"places", &SearchGroups::places},     {"sources", &SearchGroups::sources},
     {"addresses", &SearchGroups::address}, {"notes", &SearchGroups::notes},
     {"other", &SearchGroups::other},
 };

@@ -25,8 +25,7 @@ namespace kinvela::tool {
 
 namespace {
 
-constexpr const char* kUsage =
-    "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]";
+constexpr const char* kUsage = "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]";
 constexpr int kNoBadDataText = 28;  // "No bad data was found"
 
 // The finding's text followed by the data it concerns, when it shows any.

@@ -164,7 +164,8 @@ std::string findingValue(const ValidationFinding& finding, const Database& datab
   if (finding.isPerson) {
     const Person* person = database.persons.personByNumber(finding.number);
     if (!person) return "";
-    if (finding.code >= PersonFinding::badBirthDate && finding.code <= PersonFinding::badBurialDate) {
+    if (finding.code >= PersonFinding::badBirthDate &&
+        finding.code <= PersonFinding::badBurialDate) {
       return person->event(finding.code)->date();
     }
     if (finding.code == PersonFinding::veryHighAge) {

@@ -13,12 +13,12 @@ constexpr std::uint16_t kMarriageLabel = 285;
 
 // The label string of each person field code, 0 where the search does not look.
 constexpr std::array<std::uint16_t, 26> kPersonLabels = {
-    0,                                      // no field 0
-    272,                                    // 1 name
-    273, 274, 275, 276, 277, 278, 279, 280, // 2-9 event dates and places
-    281, 281, 281, 281, 281, 281,           // 10-15 birth name ... user field 3
-    0,   282, 283,                          // 16, 17 address, 18 notes
-    284, 0,   284, 0,   284, 0,   284,      // 19, 21, 23, 25 event sources
+    0,                                       // no field 0
+    272,                                     // 1 name
+    273, 274, 275, 276, 277, 278, 279, 280,  // 2-9 event dates and places
+    281, 281, 281, 281, 281, 281,            // 10-15 birth name ... user field 3
+    0,   282, 283,                           // 16, 17 address, 18 notes
+    284, 0,   284, 0,   284, 0,   284,       // 19, 21, 23, 25 event sources
 };
 
 // The name and number of a spouse, nothing for none.
@@ -29,9 +29,7 @@ std::string spouseText(const Database& database, int number) {
 
 }  // namespace
 
-SearchScope SearchScope::everything() {
-  return {{true, true, true, true, true, true, true}, true};
-}
+SearchScope SearchScope::everything() { return {{true, true, true, true, true, true, true}, true}; }
 
 std::string searchKey(std::string_view typed) {
   std::string key(typed);

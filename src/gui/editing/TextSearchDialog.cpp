@@ -25,8 +25,8 @@ struct ScopeCheck {
 };
 
 constexpr ScopeCheck kScopeChecks[] = {
-    {"Names", &SearchGroups::names},     {"Dates", &SearchGroups::dates},
-    {"Places", &SearchGroups::places},   {"Sources", &SearchGroups::sources},
+    {"Names", &SearchGroups::names},       {"Dates", &SearchGroups::dates},
+    {"Places", &SearchGroups::places},     {"Sources", &SearchGroups::sources},
     {"Addresses", &SearchGroups::address}, {"Notes", &SearchGroups::notes},
     {"Other data", &SearchGroups::other},  {"Marriages", nullptr},
 };
@@ -76,11 +76,20 @@ const std::vector<SearchHit>& TextSearchDialog::hits() const {
 
 void TextSearchDialog::command(int id, int) {
   switch (id) {
-    case kSearch: search(); break;
-    case kExit: done(kExit); break;
-    case kPrint: print(); break;
-    case kHelp: printouts_.help.showTopic(kHelpTopic, this); break;
-    default: break;
+    case kSearch:
+      search();
+      break;
+    case kExit:
+      done(kExit);
+      break;
+    case kPrint:
+      print();
+      break;
+    case kHelp:
+      printouts_.help.showTopic(kHelpTopic, this);
+      break;
+    default:
+      break;
   }
 }
 
@@ -136,9 +145,9 @@ void TextSearchDialog::addEmptyRow() { hitList_->addItem(new QListWidgetItem());
 void TextSearchDialog::addRow(const SearchHit& hit) {
   auto* item = new QListWidgetItem();
   item->setData(TextSearchRows::kLabelRole, toQString(text(hit.labelId)));
-  item->setData(TextSearchRows::kObjectRole,
-                toQString(searchHitText(hit, printouts_.database, printouts_.profile,
-                                        printouts_.today)));
+  item->setData(
+      TextSearchRows::kObjectRole,
+      toQString(searchHitText(hit, printouts_.database, printouts_.profile, printouts_.today)));
   hitList_->addItem(item);
 }
 

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         PersonCase{"ChristeningAndDeathBeforeBirth", {"1850", "1849", "3 Mar 1845", ""}, {5, 5}},
         PersonCase{"BurialBeforeDeathAfterAnUndatedDeath", {"1850", "", "", "1849"}, {5}},
         PersonCase{"BurialBeforeALaterDeath", {"1850", "", "1900", "1899"}, {5}},
-        PersonCase{"EarlierEventsCountEvenWhenTheNextIsEarlier", {"1900", "1890", "1895", ""}, {5, 5}},
+        PersonCase{
+            "EarlierEventsCountEvenWhenTheNextIsEarlier", {"1900", "1890", "1895", ""}, {5, 5}},
         PersonCase{"BirthAfterThisYearDoesNotParse", {"1997", "", "", ""}, {1}},
         PersonCase{"EachBadDateHasItsCode",
                    {"32 Jan 1850", "Feb 1850x", "13 13 1900", "xyz"},
@@ -102,10 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         PersonCase{"ABadBirthDoesNotOrderTheOthers", {"32 Apr 1850", "1840", "1830", ""}, {1, 5}},
         PersonCase{"OlderThan130", {"1 Jan 1700", "", "2 Jan 1831", ""}, {6}},
         PersonCase{"Exactly130", {"2 Jan 1700", "", "2 Jan 1830", ""}, {}},
-        PersonCase{"SoundDatesInTheDanishFormat",
-                   {"22-03-1850", "", "31-12-1851", ""},
-                   {},
-                   2},
+        PersonCase{"SoundDatesInTheDanishFormat", {"22-03-1850", "", "31-12-1851", ""}, {}, 2},
         PersonCase{"BadDateInTheDanishFormat", {"22 Mar 1850", "", "", ""}, {1}, 2},
         PersonCase{"FreeFormatFindsNothing", {"32 Jan 1850", "1840", "xyz", "1997"}, {}, 0}),
     [](const auto& info) { return info.param.name; });
@@ -176,9 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"DivorcedBeforeMarried", true, false, "1880", "1879", {}, {5}},
         FamilyCase{"DivorcedOnTheWeddingDay", true, false, "2 Jun 1880", "2 Jun 1880", {}, {}},
         FamilyCase{"DivorceWithoutAMarriageDate", true, false, "", "1879", {}, {}},
-        FamilyCase{"TwoChildrenBornOnOneDay", true, false, "", "", {"4 Jul 1871", "4 Jul 1871"}, {}},
-        FamilyCase{"ChildrenOutOfOrder", true, false, "", "", {"1875", "1871", "1873", "1876"},
-                   {6, 6}},
+        FamilyCase{
+            "TwoChildrenBornOnOneDay", true, false, "", "", {"4 Jul 1871", "4 Jul 1871"}, {}},
+        FamilyCase{
+            "ChildrenOutOfOrder", true, false, "", "", {"1875", "1871", "1873", "1876"}, {6, 6}},
         FamilyCase{"AnUndatedChildOrdersNothing", true, false, "", "", {"1875", "", "1871"}, {6}}),
     [](const auto& info) { return info.param.name; });
 
@@ -200,9 +199,9 @@ TEST(Validation, ListsPersonsInOrderThenFamiliesAndSkipsEmptyEntries) {
   const std::int16_t husband = b.person(kNoDates, false);
   const std::int16_t family = b.family(husband, wife, "1880", "1870");
   b.family(husband, 0, "1880");
-  const std::vector<ValidationFinding> expected = {
-      {first, true, 5},   {wife, true, 1},       {husband, true, 7},
-      {family, false, 1}, {family, false, 5},    {family + 1, false, 1}};
+  const std::vector<ValidationFinding> expected = {{first, true, 5},   {wife, true, 1},
+                                                   {husband, true, 7}, {family, false, 1},
+                                                   {family, false, 5}, {family + 1, false, 1}};
   EXPECT_EQ(b.findings(), expected);
 }
 
@@ -230,7 +229,8 @@ TEST_P(FindingText, ShowsTheTextAndTheDataConcerned) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, FindingText,
     testing::Values(TextCase{"BirthDate", {1, true, 1}, "Error in date of birth :", "32 Jan 1850"},
-                    TextCase{"ChristeningDate", {1, true, 2}, "Error in date of christ. :", "1849x"},
+                    TextCase{
+                        "ChristeningDate", {1, true, 2}, "Error in date of christ. :", "1849x"},
                     TextCase{"BurialDate", {1, true, 4}, "Error in date of burial :", "Jan 1991x"},
                     TextCase{"Sequence",
                              {1, true, 5},

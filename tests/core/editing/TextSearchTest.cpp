@@ -59,7 +59,7 @@ TEST(TextSearch, FindsAnyCaseOfAToZButOnlyTheSameCaseOfOtherLetters) {
   addNamed(database, "Hans Jensen");
   addNamed(database, "HANS JENSEN");
   addNamed(database, "Hans Jansen");
-  addNamed(database, "\xD8jvind Kj\xE6r");  // capital O-slash
+  addNamed(database, "\xD8jvind Kj\xE6r");   // capital O-slash
   addNamed(database, "S\xF8ren \xF8jvind");  // small o-slash
   EXPECT_EQ(search(database, "jen"), (Hits{personHit(1, 272), personHit(2, 272)}));
   EXPECT_EQ(search(database, "\xF8jv"), (Hits{personHit(5, 272)}));
@@ -98,18 +98,27 @@ TEST_P(SearchField, IsFoundWithItsLabelOnlyWhenItsGroupIsOn) {
   addNamed(database, "Someone else");
   Person& person = addNamed(database, "");
   GetParam().put(person, "at Vejle Fjord");
-  EXPECT_EQ(search(database, "vejle", only(GetParam().group)), Hits{personHit(2, GetParam().label)});
+  EXPECT_EQ(search(database, "vejle", only(GetParam().group)),
+            Hits{personHit(2, GetParam().label)});
   EXPECT_EQ(search(database, "vejle", allBut(GetParam().group)), Hits{});
 }
 
 template <int k>
-void place(Person& p, const char* t) { p.event(k)->setPlace(t); }
+void place(Person& p, const char* t) {
+  p.event(k)->setPlace(t);
+}
 template <int k>
-void date(Person& p, const char* t) { p.event(k)->setDate(t); }
+void date(Person& p, const char* t) {
+  p.event(k)->setDate(t);
+}
 template <int k>
-void source(Person& p, const char* t) { p.event(k)->setSource(t); }
+void source(Person& p, const char* t) {
+  p.event(k)->setSource(t);
+}
 template <int slot>
-void slotText(Person& p, const char* t) { p.setTextSlot(slot, t); }
+void slotText(Person& p, const char* t) {
+  p.setTextSlot(slot, t);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, SearchField,
@@ -202,8 +211,10 @@ TEST_F(FamilySearch, HitTextsShowThePersonRowAndBothSpouses) {
   profile.showIdInLists = true;
   profile.dateFormat = 1;
   database.persons.personByNumber(2)->event(Person::kBirth)->setDate("1845");
-  EXPECT_EQ(searchHitText(personHit(2, 272), database, profile, kToday), "Hans Jensen (2)   1845-?");
-  EXPECT_EQ(searchHitText(familyHit(1), database, profile, kToday), "Hans Jensen (2) / Karen Olsen (3)");
+  EXPECT_EQ(searchHitText(personHit(2, 272), database, profile, kToday),
+            "Hans Jensen (2)   1845-?");
+  EXPECT_EQ(searchHitText(familyHit(1), database, profile, kToday),
+            "Hans Jensen (2) / Karen Olsen (3)");
   Family& widower = *database.families.addFamily();
   widower.setHusband(*database.persons.personByNumber(2));
   EXPECT_EQ(searchHitText(familyHit(2), database, profile, kToday), "Hans Jensen (2) / ");

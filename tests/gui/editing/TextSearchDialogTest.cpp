@@ -1,10 +1,10 @@
 #include "gui/editing/TextSearchDialog.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
@@ -118,7 +118,7 @@ TEST_F(TextSearchDialogTest, OpensWithEveryFieldChosenAndOneEmptyRow) {
   auto dialog = open();
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Text search"));
   EXPECT_EQ(dialog->objectName(), QStringLiteral("TEXT_SEARCH"));
-  const QStringList texts = {"Names", "Dates", "Places", "Sources",
+  const QStringList texts = {"Names",     "Dates", "Places",     "Sources",
                              "Addresses", "Notes", "Other data", "Marriages"};
   for (int i = 0; i < texts.size(); ++i) {
     auto* check = qobject_cast<Check3D*>(findControl(*dialog, 300 + i));
@@ -149,8 +149,9 @@ TEST_P(TextSearchCases, ListsEachPersonAndFamilyOnceWithItsKindOfField) {
   setScope(*dialog, GetParam().on);
   searchFor(*dialog, GetParam().key);
   EXPECT_EQ(rowsOf(hitList(*dialog)), GetParam().rows);
-  EXPECT_EQ(static_cast<qsizetype>(dialog->hits().size()),
-            GetParam().rows == Rows{kEmptyRow} ? 0 : static_cast<qsizetype>(GetParam().rows.size()));
+  EXPECT_EQ(
+      static_cast<qsizetype>(dialog->hits().size()),
+      GetParam().rows == Rows{kEmptyRow} ? 0 : static_cast<qsizetype>(GetParam().rows.size()));
 }
 
 const std::set<int> kAll = {300, 301, 302, 303, 304, 305, 306, 307};
@@ -163,12 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kAll,
                    {"Name :|Hans Jensen (1)   1850-?", "Name :|KAREN JENSEN (2)   ",
                     "Name :|Jens Hansen (3)   ", "Note :|S\u00f8ren \u00d8rsted (4)   "}},
-        SearchCase{"PlaceWhenNamesAreOff",
-                   "jens",
-                   {302},
-                   {"Birth place :|Jens Hansen (3)   "}},
+        SearchCase{"PlaceWhenNamesAreOff", "jens", {302}, {"Birth place :|Jens Hansen (3)   "}},
         SearchCase{"SmallOSlashDoesNotFindTheCapital", "\u00f8rsted", kAll, {kEmptyRow}},
-        SearchCase{"CapitalOSlashFindsIt", "\u00d8RST", kAll, {"Name :|S\u00f8ren \u00d8rsted (4)   "}},
+        SearchCase{
+            "CapitalOSlashFindsIt", "\u00d8RST", kAll, {"Name :|S\u00f8ren \u00d8rsted (4)   "}},
         SearchCase{"MarriagesAloneFindNothing", "vejle", {307}, {kEmptyRow}},
         SearchCase{"DivorceDateWithDatesAndMarriages",
                    "abt 18",
@@ -253,8 +252,8 @@ TEST_F(TextSearchDialogTest, PrintShowsTheHitsUntilTheDialogCloses) {
 // A printout window of another kind keeps its set while the search is open and refused.
 TEST_F(TextSearchDialogTest, LeavesTheSetOfAnotherOpenPrintoutAlone) {
   printouts.job.kind = ReportKind::familyGroup;
-  printouts.job.set.entries =
-      std::vector<PersonListItem>{PersonListItem(ListMode::firstName, *database.persons.at(0), profile, today)};
+  printouts.job.set.entries = std::vector<PersonListItem>{
+      PersonListItem(ListMode::firstName, *database.persons.at(0), profile, today)};
   ASSERT_NE(printouts.openWindow(&owner), nullptr);
   auto dialog = open();
   searchFor(*dialog, QStringLiteral("jens"));
