@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,45 @@ TEST(KinvtoolValidateSound, SaysSoAndWritesNoReport) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "kinvtool: No bad data was found\n");
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Every line is "number<TAB>code<TAB>text" with a code of the report.
+void expectFindingLines(const std::string& out) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    int number = 0, code = 0;
+    char tab1 = 0, tab2 = 0;
+    fields >> number >> std::noskipws >> tab1 >> code >> tab2;
+    EXPECT_TRUE(fields && number > 0 && tab1 == '\t' && tab2 == '\t' && code >= 1 && code <= 7)
+        << line;
+  }
+}
+
+// The example database of Gramps as Debian ships it, imported as a user would import it.
+TEST(KinvtoolValidateOtherData, GrampsExampleGivesItsDoubtfulDates) {
+  const std::string gedcom = "/usr/share/doc/gramps/example/gedcom/sample.ged";
+  if (!std::filesystem::exists(gedcom)) GTEST_SKIP() << "the package gramps is not installed";
+  TempFolder folder;
+  const std::string db = folder.file("sample.gen");
+  ASSERT_EQ(runKinvtool({"import", gedcom, db}).exitCode, 0);
+  const ToolRun run = runKinvtool({"validate", db, "--format", "1", "--today", "2024-01-01"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // Dates such as "BET 1899 AND 1905" are cut to 15 characters on import and do not parse.
+  EXPECT_EQ(run.out,
+            "16\t3\tError in date of death : BET 1899 AND 19\n"
+            "34\t1\tError in date of birth : BET 1794 AND 17\n"
+            "14\t6\tError in the sequence of children\n");
+}
+
+TEST(KinvtoolValidateOtherData, FullSizeDatabaseRunsToTheEnd) {
+  TempFolder folder;
+  const std::string db = folder.file("full.gen");
+  ASSERT_EQ(runKinvtool({"generate", db, "--persons", "16380", "--format", "1"}).exitCode, 0);
+  const ToolRun run = runKinvtool({"validate", db, "--format", "1", "--today", "2000-06-30"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_GT(std::count(run.out.begin(), run.out.end(), '\n'), 100);
+  expectFindingLines(run.out);
 }
 
 class KinvtoolValidateFails : public testing::TestWithParam<WrongCall> {};
