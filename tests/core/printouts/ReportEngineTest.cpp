@@ -94,17 +94,17 @@ TEST_F(ReportEngine, TheFirstRecordLineIsTheThirdLineWithAHeadlineAndTheFirstWit
   job.setHeadline(true);
   auto pages = run({1});
   ASSERT_TRUE(pages[0].has("1.1"));
-  EXPECT_EQ(pages[0].find("1.1")->rect.top, 2 * kLine);
+  EXPECT_EQ(pages[0].get("1.1").rect.top, 2 * kLine);
 
   job.setHeadline(false);
   job.showPageNumber = true;  // any one of the three makes the headline
   pages = run({1});
-  EXPECT_EQ(pages[0].find("1.1")->rect.top, 2 * kLine);
+  EXPECT_EQ(pages[0].get("1.1").rect.top, 2 * kLine);
   EXPECT_TRUE(pages[0].has("Page 1"));
 
   job.setHeadline(false);
   pages = run({1});
-  EXPECT_EQ(pages[0].find("1.1")->rect.top, 0);
+  EXPECT_EQ(pages[0].get("1.1").rect.top, 0);
   EXPECT_FALSE(pages[0].has("Page 1"));
 }
 
@@ -137,7 +137,7 @@ TEST_F(ReportEngine, ARecordBrokenAfterItsFourthLineContinuesWithItsFifthUnderTh
   EXPECT_EQ(lineTexts(pages[0]),
             (std::vector<std::string>{"1.1", "1.2", "2.1", "2.2", "2.3", "2.4"}));
   EXPECT_EQ(lineTexts(pages[1]), (std::vector<std::string>{"2.5", "2.6", "2.7", "2.8", "3.1"}));
-  EXPECT_EQ(pages[1].find("2.5")->rect.top, 2 * kLine);
+  EXPECT_EQ(pages[1].get("2.5").rect.top, 2 * kLine);
 }
 
 TEST_F(ReportEngine, ARecordLongerThanAPageTakesAPageFullOnEachPageAndLosesNothing) {
@@ -166,7 +166,7 @@ TEST_F(ReportEngine, ThePreviewLaysOutLikeTheFullPaintButDrawsOnlyLinesOnTheClip
   const auto pages = run({8});
   surface.clearClip();
   EXPECT_EQ(lineTexts(pages[0]), (std::vector<std::string>{"1.4", "1.5"}));
-  EXPECT_EQ(pages[0].find("1.4")->rect.top, 3 * kLine);
+  EXPECT_EQ(pages[0].get("1.4").rect.top, 3 * kLine);
 }
 
 TEST(ReportCoordinates, MillimetresRoundHalvesAwayFromZeroFromThePrintableAreasCorner) {

@@ -18,6 +18,12 @@ const PrintedText* PrintedPage::find(std::string_view text) const {
   return nullptr;
 }
 
+PrintedText PrintedPage::get(std::string_view text) const {
+  if (const PrintedText* found = find(text)) return *found;
+  ADD_FAILURE() << "no text \"" << text << "\" on the page";
+  return {};
+}
+
 std::vector<DrawOp> PrintedPage::opsOf(DrawOp::Kind kind) const {
   std::vector<DrawOp> result;
   for (const DrawOp& op : ops) {

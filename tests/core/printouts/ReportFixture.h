@@ -32,6 +32,8 @@ struct PrintedPage {
   // The first drawn text equal to text; nullptr when there is none.
   const PrintedText* find(std::string_view text) const;
   bool has(std::string_view text) const { return find(text) != nullptr; }
+  // The first drawn text equal to text; a failure and an empty text when there is none.
+  PrintedText get(std::string_view text) const;
   std::vector<DrawOp> opsOf(DrawOp::Kind kind) const;
 };
 
