@@ -7,7 +7,7 @@ namespace kinvela::test {
 
 PrintedPage::PrintedPage(std::vector<DrawOp> recorded) : ops(std::move(recorded)) {
   for (const DrawOp& op : ops) {
-    if (op.kind == DrawOp::Kind::textInRect) texts.push_back({op.text, op.rect, op.font.weight >= 700});
+    if (op.kind == DrawOp::Kind::textInRect) texts.push_back({op.text, op.rect, op.font.weight >= 700, op.font.height});
   }
 }
 
@@ -93,6 +93,7 @@ std::string ReportFixture::fileText() {
 
 void ReportFixture::setPageHeight(int pixels) {
   job.printerHeightPx = static_cast<std::int16_t>(pixels);
+  surface.setClip({0, 0, job.printerWidthPx, pixels});
 }
 
 }  // namespace kinvela::test

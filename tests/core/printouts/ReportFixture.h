@@ -20,6 +20,7 @@ struct PrintedText {
   std::string text;
   Rect rect;
   bool bold = false;
+  int fontHeight = 0;
 };
 
 // One page of a run as the recording surface saw it.
@@ -59,7 +60,7 @@ class ReportFixture : public ::testing::Test {
   std::vector<PrintedPage> print();
   // What "Write to file" writes (Windows-1252).
   std::string fileText();
-  // Sets the printable height in pixels and millimetres (10 pixels a millimetre).
+  // Sets the printable height in pixels; the surface's clip follows.
   void setPageHeight(int pixels);
 
   TempFolder folder;
