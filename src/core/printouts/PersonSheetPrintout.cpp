@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "core/database/Database.h"
@@ -51,7 +52,9 @@ class PersonSheetPrintout : public SheetPrintout {
     const int width = (boxRight() - left_) / 2;
     const int areaLeft = left_ + (boxRight() - left_ - width) / 2;
     const int areaTop = lineRect().bottom + dy(5);
-    Rect area{areaLeft, areaTop, areaLeft + width, areaTop + dy(80)};
+    const int areaBottom = std::min(areaTop + dy(80), lowestFrameBottom() - dy(2));
+    if (areaBottom <= areaTop) return true;
+    Rect area{areaLeft, areaTop, areaLeft + width, areaBottom};
     if (const RefItem* item = firstMarkedForPrint(person)) area = printPicture(*item, area);
     const Rect frame{area.left - dx(2), area.top - dy(2), area.right + dx(2), area.bottom + dy(2)};
     surface().setPen(Pen{});
@@ -63,6 +66,15 @@ class PersonSheetPrintout : public SheetPrintout {
     }
     lastPerson = &person;
     return true;
+  }
+
+  // The picture and the lines beside it must end on the first page: drawn again on the
+  // next page, a picture reaching below the bottom would push the text off every page.
+  // The lowest frame bottom that the lines beside it can still pass.
+  int lowestFrameBottom() const {
+    const int top = lineRect().bottom;
+    const int height = std::max(1, lineHeight());
+    return top + (pageBottom() - top) / height * height;
   }
 
   // Draws the item's object into area, shrunk to the object's proportions; the area it
