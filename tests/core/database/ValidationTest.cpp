@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"AnUndatedChildOrdersNothing", true, false, "", "", {"1875", "", "1871"}, {6}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Validation, SpouseChecksSkipMissingAndDeletedPersons) {
+TEST(ValidationFindings, SpouseChecksSkipMissingAndDeletedPersons) {
   Builder b;
   const std::int16_t deleted = b.person(kNoDates, false);
   *b.database.persons.personByNumber(deleted) = Person(0);
@@ -190,7 +190,7 @@ TEST(Validation, SpouseChecksSkipMissingAndDeletedPersons) {
   EXPECT_EQ(b.findings(), std::vector<ValidationFinding>{});
 }
 
-TEST(Validation, ListsPersonsInOrderThenFamiliesAndSkipsEmptyEntries) {
+TEST(ValidationFindings, ListsPersonsInOrderThenFamiliesAndSkipsEmptyEntries) {
   Builder b;
   const std::int16_t first = b.person({"1850", "1849", "", ""});
   const std::int16_t gone = b.person({"xyz", "", "", ""});
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"PersonGone", {9, true, 1}, "Error in date of birth :", ""}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Validation, OtherCodesHaveNoText) {
+TEST(ValidationFindings, OtherCodesHaveNoText) {
   for (const ValidationFinding& f : {ValidationFinding{1, true, 0}, ValidationFinding{1, true, 8},
                                      ValidationFinding{1, false, 7}}) {
     EXPECT_EQ(findingTextId(f), 0) << f.code;
