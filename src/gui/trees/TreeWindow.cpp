@@ -70,6 +70,7 @@ ScrollAction scrollActionOf(int sliderAction) {
 TreeWindow::TreeWindow(const TreeRequest& request, const TreeContext& context)
     : QMainWindow(nullptr),
       context_(context),
+      request_(request),
       pickContext_{context.database, context.profile, context.today, context.lastPickedRow},
       measuring_(std::make_unique<PainterSurface>()),
       layout_(std::make_unique<TreeLayout>(context.database, *measuring_)) {
@@ -83,7 +84,7 @@ TreeWindow::TreeWindow(const TreeRequest& request, const TreeContext& context)
     const WaitCursor hourGlass;
     buildScreenTree(request, *layout_);
   }
-  state_ = std::make_unique<TreeWindowState>(*layout_);
+  state_ = std::make_unique<TreeWindowState>(*layout_, request.person);
   buildMenu();
   buildClient();
   placeFromProfile();
@@ -200,7 +201,11 @@ void TreeWindow::toggleMode() {
 void TreeWindow::findPerson() {
   TreeFindDialog dialog(this, *layout_, context_.database.persons, pickContext_, context_.dialogs);
   if (dialog.exec() != TreeFindDialog::kFound || dialog.chosen() == nullptr) return;
-  state_->selectPerson(*dialog.chosen());
+  selectPerson(*dialog.chosen());
+}
+
+void TreeWindow::selectPerson(const Person& person) {
+  state_->selectPerson(person);
   showState();
 }
 

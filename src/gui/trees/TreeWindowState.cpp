@@ -26,17 +26,17 @@ int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-TreeWindowState::TreeWindowState(TreeLayout& layout) : layout_(layout) {
+TreeWindowState::TreeWindowState(TreeLayout& layout, std::int16_t startPerson)
+    : layout_(layout) {
   rowNodes_.resize(static_cast<std::size_t>(std::max(layout.generationCount, 0)));
   for (auto& root : layout.roots) {
     forEachNode(*root, [this](TreeNode& node) {
       rowNodes_[static_cast<std::size_t>(node.generation - 1)].push_back(&node);
     });
   }
-  if (!layout.roots.empty()) {
-    current_ = layout.roots.front().get();
-    current_->framed = true;
-  }
+  // The complete tree's first root is its oldest person, not the start person.
+  current_ = nodeOf(startPerson);
+  if (current_ != nullptr) current_->framed = true;
 }
 
 const Person* TreeWindowState::currentPerson() const {

@@ -33,7 +33,7 @@ enum class Relative { father, mother, firstChild };
 class TreeWindowState {
  public:
   // Starts in detail mode on the start person's box, before the first size is known.
-  explicit TreeWindowState(TreeLayout& layout);
+  TreeWindowState(TreeLayout& layout, std::int16_t startPerson);
 
   const TreeLayout& layout() const { return layout_; }
   const TreeNode* currentNode() const { return current_; }
