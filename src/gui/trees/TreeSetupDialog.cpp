@@ -103,7 +103,7 @@ void TreeSetupDialog::buildKinds() {
                               QString::fromLatin1(kKindTexts[index(kind)]),
                               QRect(158, 2 + 12 * kind, 76, 10));
     const bool isSun = kind == kDescendantSun || kind == kAncestorSun;
-    radio->setEnabled(!isSun || printOpener_ != nullptr);
+    if (isSun) offerOnlyWithPrinting(*radio);
   }
   control<Radio3D>(kFirstKind)->check();
   kindGroup_ = new RadioGroup3D(*this, kKindGroup, kFirstKind, kFirstKind + 5, this);
@@ -114,10 +114,17 @@ void TreeSetupDialog::buildDestinations() {
   for (int d = 0; d < 3; ++d) {
     Radio3D* radio = addRadio(kScreen + d, QString::fromLatin1(kDestinationTexts[static_cast<std::size_t>(d)]),
                               QRect(158, 102 + 12 * d, 76, 10));
-    radio->setEnabled(d == 0 || printOpener_ != nullptr);
+    if (d > 0) offerOnlyWithPrinting(*radio);
   }
   control<Radio3D>(kScreen)->check();
   destinationGroup_ = new RadioGroup3D(*this, kDestinationGroup, kScreen, kBookForm, this);
+}
+
+// Until trees can be printed their choices stay grey and out of reach.
+void TreeSetupDialog::offerOnlyWithPrinting(Radio3D& radio) {
+  if (printOpener_) return;
+  radio.setCheck(2);
+  radio.setEnabled(false);
 }
 
 void TreeSetupDialog::buildOptions() {
@@ -198,6 +205,8 @@ void TreeSetupDialog::refreshState() {
     bookForm->setCheck(0);
     control<Radio3D>(kScreen + destination_)->check();
   }
+  offerOnlyWithPrinting(*poster);
+  offerOnlyWithPrinting(*bookForm);
 
   output_ = kToScreen;
   if (poster->getCheck() == 1) output_ = kToPoster;

@@ -76,13 +76,22 @@ TEST_F(TreeSetupTest, StartsFromTheProfileWithEveryBoxEnabled) {
   EXPECT_EQ(state(TreeSetupDialog::kFirstKind), 1);
   EXPECT_EQ(state(TreeSetupDialog::kScreen), 1);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Setup of trees"));
-  // Nothing prints trees yet: those choices wait for the print window.
-  for (int id : {115, 116, TreeSetupDialog::kPoster, TreeSetupDialog::kBookForm}) {
-    EXPECT_FALSE(dialog->control(id)->isEnabled()) << id;
-  }
+  // Without a print window those choices stay grey, even after a kind is chosen.
+  const auto printChoicesAreGrey = [this] {
+    for (int id : {115, 116, TreeSetupDialog::kPoster, TreeSetupDialog::kBookForm}) {
+      EXPECT_FALSE(dialog->control(id)->isEnabled()) << id;
+      EXPECT_EQ(state(id), 2) << id;
+    }
+  };
+  printChoicesAreGrey();
+  click(TreeSetupDialog::kFirstKind + kDescendantTree - 1);
+  printChoicesAreGrey();
+  EXPECT_EQ(dialog->output(), kToScreen);
+  test::saveScreenshot(*dialog, QStringLiteral("TreeSetupDialog"));
   makeDialog(true);
   for (int id : {115, 116, TreeSetupDialog::kPoster, TreeSetupDialog::kBookForm}) {
     EXPECT_TRUE(dialog->control(id)->isEnabled()) << id;
+    EXPECT_EQ(state(id), 0) << id;
   }
 }
 

@@ -246,6 +246,7 @@ TEST_F(LargeTreeWindowTest, ChosenBoxesAreCentredInView) {
     }
   }
   EXPECT_GT(checked, 50);
+  test::saveScreenshot(window, QStringLiteral("TreeWindowDetail"));
 }
 
 // Dragging the rectangle moves it within the client area; letting go over a box makes
@@ -262,6 +263,7 @@ TEST_F(LargeTreeWindowTest, TheOverviewRectangleFollowsTheMouseAndChoosesTheDeta
   const QPoint grab(start.left + width / 2, start.top + height / 2);
   QTest::mousePress(canvas, Qt::LeftButton, {}, grab);
   ASSERT_TRUE(state.dragging());
+  test::saveScreenshot(window, QStringLiteral("TreeWindowOverview"));
   QMouseEvent far(QEvent::MouseMove, QPointF(10000, 10000), QPointF(10000, 10000), Qt::NoButton,
                   Qt::LeftButton, {});
   QCoreApplication::sendEvent(canvas, &far);
@@ -344,6 +346,23 @@ TEST_F(TreeWindowTest, TheWindowKeepsItsPlaceInTheProfile) {
   EXPECT_TRUE(maximized.isMaximized());
   maximized.close();
   EXPECT_EQ(world.profile.windowRects[kTreeWindowRect - 1], (WindowRect{50, 60, 650, 460}));
+}
+
+TEST_F(TreeWindowTest, TheMenuWorksFromTheKeyboard) {
+  TreeWindow& window = open(kAncestorTree, kJens);
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(current(window), kPeter);
+  QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(current(window), kAnna);
+  QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(current(window), kPeter);
+  QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(window.state().overview());
+  QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+  EXPECT_FALSE(window.state().overview());
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(help.topics, std::vector<int>{14});
 }
 
 TEST_F(TreeWindowTest, HelpOpensTopic14) {
