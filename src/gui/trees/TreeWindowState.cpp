@@ -13,6 +13,7 @@ namespace {
 constexpr int kBoxFontHeight = -12;
 constexpr int kHorizontalRange = 100;
 constexpr int kVerticalPage = 4;
+constexpr int kBeyondClient = 100;
 
 // a × b / c rounded, without overflow: trees can be wider than 16 bits.
 std::int32_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -253,6 +254,10 @@ TreeViewport TreeWindowState::viewport() const {
     viewport.view = TreeView::detail;
     viewport.originX = originX_;
     viewport.originY = originY_;
+    // Points stop short of 2000 pixels only where the window is smaller than that: a
+    // larger one would show boxes piled up at the stop, or none below it.
+    viewport.detailLimit = std::max(viewport.detailLimit,
+                                    std::max(clientWidth_, clientHeight_) + kBeyondClient);
   }
   return viewport;
 }
