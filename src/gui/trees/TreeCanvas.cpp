@@ -16,7 +16,6 @@ namespace kinvela {
 TreeCanvas::TreeCanvas(TreeLayout& layout, const TreeWindowState& state, QWidget* parent)
     : QWidget(parent), layout_(layout), state_(state) {
   setObjectName(QStringLiteral("TreeCanvas"));
-  setMouseTracking(false);
   setFocusPolicy(Qt::NoFocus);
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScrollBar>
 #include <array>
 #include <string>
@@ -17,7 +18,7 @@
 #include "gui/platform/Help.h"
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/PainterSurface.h"
-#include "gui/platform/ProgramIcon.h"
+#include "gui/platform/Resources.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/WaitCursor.h"
 #include "gui/shell/StatusBar.h"
@@ -77,7 +78,7 @@ TreeWindow::TreeWindow(const TreeRequest& request, const TreeContext& context)
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("wintreewindow"));
   setWindowTitle(titleOf(request.kind));
-  setWindowIcon(programIcon());
+  setWindowIcon(QPixmap::fromImage(resourceImage("treewindow")));
   setHelpContext(*this, kHelpContext);
   setGeometry(kStartGeometry);
   {

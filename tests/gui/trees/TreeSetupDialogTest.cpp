@@ -11,6 +11,7 @@
 #include "gui/editing/PersonComboBox.h"
 #include "gui/editing/PersonRowView.h"
 #include "gui/look/Check3D.h"
+#include "gui/look/ControlHost.h"
 #include "gui/look/Edit3D.h"
 #include "gui/look/Radio3D.h"
 #include "gui/trees/TreeSetupDialog.h"
@@ -289,6 +290,32 @@ TEST_F(TreeSetupTest, ExitKeepsTheBoxChoicesAndHelpShowsTopic13) {
   EXPECT_FALSE(remembered(1));
   EXPECT_TRUE(remembered(2));
   EXPECT_TRUE(remembered(10));
+}
+
+TEST_F(TreeSetupTest, WorksFromTheKeyboard) {
+  makeDialog();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jens"));
+  for (int tabs = 0; tabs < 4 && controlId(*QApplication::focusWidget()) != TreeSetupDialog::kFirstKind;
+       ++tabs) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  ASSERT_EQ(controlId(*QApplication::focusWidget()), TreeSetupDialog::kFirstKind);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(state(TreeSetupDialog::kFirstKind + kDescendantTree - 1), 1);
+  EXPECT_EQ(state(166), 0) << "the grey rules ran";
+  // A button's accelerator clicks it a moment later.
+  QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return windows().size() == 1; }));
+  EXPECT_EQ(windows()[0]->request().kind, kDescendantTree);
+  EXPECT_EQ(windows()[0]->request().person, kJens);
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  QTest::keyClick(dialog.get(), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return windows().size() == 2; })) << "Enter is OK";
+  QTest::keyClick(dialog.get(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
 }
 
 // The program opens the setup for "&Trees"; its windows close when another database is

@@ -54,6 +54,7 @@ TEST_F(TreeWindowTest, TitlesNameTheKindAndTheStartPersonIsFramed) {
     EXPECT_FALSE(window.state().overview());
     EXPECT_TRUE(window.horizontalBar()->isVisible());
     EXPECT_FALSE(window.statusBar()->isVisible());
+    EXPECT_FALSE(window.windowIcon().isNull());
   }
 }
 
