@@ -19,6 +19,11 @@ TreeCanvas::TreeCanvas(TreeLayout& layout, const TreeWindowState& state, QWidget
   setFocusPolicy(Qt::NoFocus);
 }
 
+void TreeCanvas::forgetOverview() {
+  overview_ = QImage();
+  update();
+}
+
 void TreeCanvas::paintTree(QPainter& painter, const QRect& exposed) {
   painter.fillRect(exposed, toQColor(kButtonFace));
   PainterSurface surface(painter, exposed);

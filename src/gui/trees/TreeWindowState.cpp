@@ -27,8 +27,7 @@ int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-TreeWindowState::TreeWindowState(TreeLayout& layout, std::int16_t startPerson)
-    : layout_(layout) {
+TreeWindowState::TreeWindowState(TreeLayout& layout, std::int16_t startPerson) : layout_(layout) {
   rowNodes_.resize(static_cast<std::size_t>(std::max(layout.generationCount, 0)));
   for (auto& root : layout.roots) {
     forEachNode(*root, [this](TreeNode& node) {
@@ -118,13 +117,24 @@ void TreeWindowState::scrollHorizontally(ScrollAction action, int position) {
   const int step = horizontalStep();
   int next = hPosition_;
   switch (action) {
-    case ScrollAction::lineBack: next -= step / 4; break;
-    case ScrollAction::lineOn: next += step / 4; break;
-    case ScrollAction::pageBack: next -= step; break;
-    case ScrollAction::pageOn: next += step; break;
+    case ScrollAction::lineBack:
+      next -= step / 4;
+      break;
+    case ScrollAction::lineOn:
+      next += step / 4;
+      break;
+    case ScrollAction::pageBack:
+      next -= step;
+      break;
+    case ScrollAction::pageOn:
+      next += step;
+      break;
     case ScrollAction::thumbPosition:
-    case ScrollAction::thumbTrack: next = position; break;
-    case ScrollAction::endScroll: break;
+    case ScrollAction::thumbTrack:
+      next = position;
+      break;
+    case ScrollAction::endScroll:
+      break;
   }
   hPosition_ = std::clamp(next, 0, kHorizontalRange);
   const bool moves = action == ScrollAction::thumbPosition || action == ScrollAction::thumbTrack ||
@@ -136,13 +146,24 @@ void TreeWindowState::scrollHorizontally(ScrollAction action, int position) {
 void TreeWindowState::scrollVertically(ScrollAction action, int position) {
   int next = vPosition_;
   switch (action) {
-    case ScrollAction::lineBack: next -= 1; break;
-    case ScrollAction::lineOn: next += 1; break;
-    case ScrollAction::pageBack: next -= kVerticalPage; break;
-    case ScrollAction::pageOn: next += kVerticalPage; break;
+    case ScrollAction::lineBack:
+      next -= 1;
+      break;
+    case ScrollAction::lineOn:
+      next += 1;
+      break;
+    case ScrollAction::pageBack:
+      next -= kVerticalPage;
+      break;
+    case ScrollAction::pageOn:
+      next += kVerticalPage;
+      break;
     case ScrollAction::thumbPosition:
-    case ScrollAction::thumbTrack: next = position; break;
-    case ScrollAction::endScroll: break;
+    case ScrollAction::thumbTrack:
+      next = position;
+      break;
+    case ScrollAction::endScroll:
+      break;
   }
   vPosition_ = std::clamp(next, 0, verticalRange());
   const bool moves = action == ScrollAction::thumbPosition || action == ScrollAction::thumbTrack ||
@@ -256,8 +277,8 @@ TreeViewport TreeWindowState::viewport() const {
     viewport.originY = originY_;
     // Points stop short of 2000 pixels only where the window is smaller than that: a
     // larger one would show boxes piled up at the stop, or none below it.
-    viewport.detailLimit = std::max(viewport.detailLimit,
-                                    std::max(clientWidth_, clientHeight_) + kBeyondClient);
+    viewport.detailLimit =
+        std::max(viewport.detailLimit, std::max(clientWidth_, clientHeight_) + kBeyondClient);
   }
   return viewport;
 }

@@ -20,7 +20,15 @@ struct ViewRect {
   bool operator==(const ViewRect&) const = default;
 };
 
-enum class ScrollAction { lineBack, lineOn, pageBack, pageOn, thumbPosition, thumbTrack, endScroll };
+enum class ScrollAction {
+  lineBack,
+  lineOn,
+  pageBack,
+  pageOn,
+  thumbPosition,
+  thumbTrack,
+  endScroll
+};
 enum class Relative { father, mother, firstChild };
 
 // Where the tree window stands on its laid-out tree: the current box, detail or overview

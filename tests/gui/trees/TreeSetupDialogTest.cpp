@@ -14,14 +14,13 @@
 #include "gui/look/ControlHost.h"
 #include "gui/look/Edit3D.h"
 #include "gui/look/Radio3D.h"
-#include "gui/trees/TreeSetupDialog.h"
 #include "gui/shell/PrintAbortDialog.h"
+#include "gui/trees/TreeSetupDialog.h"
 #include "shell/ProgramTest.h"
 #include "trees/TreeTestSupport.h"
 
 namespace kinvela {
 namespace {
-
 
 class TreeSetupTest : public test::TreeWindowFixture {
  protected:
@@ -69,7 +68,8 @@ TEST_F(TreeSetupTest, StartsFromTheProfileWithEveryBoxEnabled) {
   world.profile.userFieldLabels = {"Farm", "Church", "Ship"};
   makeDialog();
   for (int flag = 1; flag <= 18; ++flag) {
-    EXPECT_EQ(state(TreeSetupDialog::kFirstOption + flag - 1), remembered(flag) ? 1 : 0) << "flag " << flag;
+    EXPECT_EQ(state(TreeSetupDialog::kFirstOption + flag - 1), remembered(flag) ? 1 : 0)
+        << "flag " << flag;
   }
   EXPECT_EQ(dialog->control<Check3D>(163)->text(), QStringLiteral("Farm"));
   EXPECT_EQ(dialog->control<Check3D>(165)->text(), QStringLiteral("Ship"));
@@ -147,10 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"DescendantAsPoster", kDescendantTree, 121, 1, 2, 2, {0, 1, 0}, kToPoster},
         KindCase{"CombinationInBookForm", kCombinationTree, 122, 1, 1, 1, {0, 0, 1}, kToBookForm},
         KindCase{"CompleteOnScreen", kCompleteTree, 120, 2, 2, 2, {1, 0, 0}, kToScreen},
-        KindCase{"DescendantSunFromScreen", kDescendantSun, 120, 1, 2, 2, {2, 1, 2},
-                 kToDescendantSun},
-        KindCase{"AncestorSunFromBookForm", kAncestorSun, 122, 2, 2, 1, {2, 1, 2},
-                 kToAncestorSun}),
+        KindCase{
+            "DescendantSunFromScreen", kDescendantSun, 120, 1, 2, 2, {2, 1, 2}, kToDescendantSun},
+        KindCase{"AncestorSunFromBookForm", kAncestorSun, 122, 2, 2, 1, {2, 1, 2}, kToAncestorSun}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 // After a sun the destination left checked is the poster's.
@@ -158,7 +157,8 @@ TEST_F(TreeSetupTest, ALeftSunKeepsThePosterDestination) {
   makeDialog(true);
   click(115);
   click(TreeSetupDialog::kFirstKind + kDescendantTree - 1);
-  EXPECT_EQ((std::array<int, 3>{state(120), state(121), state(122)}), (std::array<int, 3>{0, 1, 0}));
+  EXPECT_EQ((std::array<int, 3>{state(120), state(121), state(122)}),
+            (std::array<int, 3>{0, 1, 0}));
   EXPECT_EQ(dialog->output(), kToPoster);
 }
 
@@ -279,7 +279,7 @@ TEST_F(TreeSetupTest, ADoubleClickInThePersonListIsOk) {
 TEST_F(TreeSetupTest, ExitKeepsTheBoxChoicesAndHelpShowsTopic13) {
   setRemembered({1, 2});
   makeDialog();
-  click(TreeSetupDialog::kFirstOption);   // "ID #" off
+  click(TreeSetupDialog::kFirstOption);      // "ID #" off
   click(TreeSetupDialog::kFirstOption + 9);  // "Birth name" on
   EXPECT_TRUE(remembered(1));
   click(TreeSetupDialog::kHelp);
@@ -297,8 +297,8 @@ TEST_F(TreeSetupTest, WorksFromTheKeyboard) {
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jens"));
-  for (int tabs = 0; tabs < 4 && controlId(*QApplication::focusWidget()) != TreeSetupDialog::kFirstKind;
-       ++tabs) {
+  for (int tabs = 0;
+       tabs < 4 && controlId(*QApplication::focusWidget()) != TreeSetupDialog::kFirstKind; ++tabs) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   ASSERT_EQ(controlId(*QApplication::focusWidget()), TreeSetupDialog::kFirstKind);

@@ -13,9 +13,9 @@ TreeWindowFixture::TreeWindowFixture() {
   const struct {
     const char* name;
     bool male;
-  } persons[] = {{"Hans Berg", true},     {"Anna Berg", false},  {"Peter Berg", true},
-                 {"Karen Berg", false},   {"Maria Holm", false}, {"Jens Berg", true},
-                 {"Lise Berg", false},    {"Ole Holm", true},    {"Eva Holm", false},
+  } persons[] = {{"Hans Berg", true},    {"Anna Berg", false},  {"Peter Berg", true},
+                 {"Karen Berg", false},  {"Maria Holm", false}, {"Jens Berg", true},
+                 {"Lise Berg", false},   {"Ole Holm", true},    {"Eva Holm", false},
                  {"Otto Stranger", true}};
   for (const auto& p : persons) world.add({p.name, p.male, "1900", "", ""});
   couple(kHans, kAnna, {kKaren, kPeter});
@@ -35,7 +35,12 @@ std::int16_t TreeWindowFixture::couple(std::int16_t husband, std::int16_t wife,
 }
 
 TreeContext TreeWindowFixture::context() {
-  return {world.database, world.profile, world.today, world.lastPickedRow, dialogs, help,
+  return {world.database,
+          world.profile,
+          world.today,
+          world.lastPickedRow,
+          dialogs,
+          help,
           [this](QWidget& window) { windows_.emplace_back(qobject_cast<TreeWindow*>(&window)); }};
 }
 

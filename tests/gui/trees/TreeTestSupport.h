@@ -21,8 +21,8 @@ namespace kinvela::test {
 // with the tree windows opened in a test, closed after it.
 class TreeWindowFixture : public ::testing::Test {
  protected:
-  static constexpr std::int16_t kHans = 1, kAnna = 2, kPeter = 3, kKaren = 4, kMaria = 5,
-                                kJens = 6, kLise = 7, kOle = 8, kEva = 9, kOtto = 10;
+  static constexpr std::int16_t kHans = 1, kAnna = 2, kPeter = 3, kKaren = 4, kMaria = 5, kJens = 6,
+                                kLise = 7, kOle = 8, kEva = 9, kOtto = 10;
 
   TreeWindowFixture();
   ~TreeWindowFixture() override;

@@ -54,8 +54,9 @@ TEST_P(HorizontalScrollTest, PositionsAreSharesOfTheTreesWidth) {
   EXPECT_EQ(state.horizontalPosition(), std::min(50 + c.step, 100));
   EXPECT_EQ(state.originX(), c.totalWidth / 2) << "a page click moves only the thumb";
   state.scrollHorizontally(ScrollAction::endScroll);
-  EXPECT_EQ(state.originX(),
-            static_cast<std::int32_t>(std::llround(c.totalWidth * (std::min(50 + c.step, 100) / 100.0))));
+  EXPECT_EQ(
+      state.originX(),
+      static_cast<std::int32_t>(std::llround(c.totalWidth * (std::min(50 + c.step, 100) / 100.0))));
   state.scrollHorizontally(ScrollAction::lineBack);
   EXPECT_EQ(state.horizontalPosition(), std::min(50 + c.step, 100) - c.step / 4);
   state.scrollHorizontally(ScrollAction::thumbTrack, 400);
@@ -63,13 +64,14 @@ TEST_P(HorizontalScrollTest, PositionsAreSharesOfTheTreesWidth) {
   EXPECT_EQ(state.originX(), c.totalWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, HorizontalScrollTest,
-    testing::Values(WidthCase{"NarrowerThanTheWindow", 300, 640, 50},
-                    WidthCase{"TenWindowsWide", 6400, 640, 5},
-                    WidthCase{"PastSixteenBits", 100000, 640, 4},
-                    WidthCase{"PastSixteenBitsAndSmallSteps", 40000, 100, 4}),
-    [](const testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Widths, HorizontalScrollTest,
+                         testing::Values(WidthCase{"NarrowerThanTheWindow", 300, 640, 50},
+                                         WidthCase{"TenWindowsWide", 6400, 640, 5},
+                                         WidthCase{"PastSixteenBits", 100000, 640, 4},
+                                         WidthCase{"PastSixteenBitsAndSmallSteps", 40000, 100, 4}),
+                         [](const testing::TestParamInfo<WidthCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A window shrunk to a sliver keeps whole scroll units: nothing divides by zero.
 TEST_F(TreeWindowStateTest, AWindowWithoutHeightStillScrolls) {

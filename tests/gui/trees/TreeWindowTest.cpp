@@ -69,7 +69,7 @@ TEST_F(TreeWindowTest, FatherMotherAndFirstChildMoveThroughTheTree) {
       {TreeWindow::kFirstChild, kJens},  // the start person's children have no boxes
       {TreeWindow::kFather, kPeter},
       {TreeWindow::kMother, kAnna},
-      {TreeWindow::kMother, kAnna},      // no parents in the database
+      {TreeWindow::kMother, kAnna},  // no parents in the database
       {TreeWindow::kFather, kAnna},
       {TreeWindow::kFirstChild, kPeter},  // Karen, the first child, has no box
       {TreeWindow::kFather, kHans},
@@ -80,7 +80,8 @@ TEST_F(TreeWindowTest, FatherMotherAndFirstChildMoveThroughTheTree) {
     EXPECT_EQ(current(window), step.expected) << "after command " << step.command;
     framed = 0;
     for (const auto& root : window.layout().roots) {
-      forEachNode(static_cast<const TreeNode&>(*root), [&](const TreeNode& n) { framed += n.framed; });
+      forEachNode(static_cast<const TreeNode&>(*root),
+                  [&](const TreeNode& n) { framed += n.framed; });
     }
     EXPECT_EQ(framed, 1);
     EXPECT_TRUE(currentBoxIsShown(window));
@@ -228,9 +229,7 @@ TEST_F(TreeWindowTest, OverviewShrinksTheTreeAndShowsTheStatusBar) {
 // A generated database's complete tree is far larger than the window.
 class LargeTreeWindowTest : public TreeWindowTest {
  protected:
-  LargeTreeWindowTest() {
-    world.database = makeSampleDatabase({.personCount = 600, .seed = 7});
-  }
+  LargeTreeWindowTest() { world.database = makeSampleDatabase({.personCount = 600, .seed = 7}); }
   TreeWindow& openComplete() { return open(kCompleteTree, 1); }
 };
 
