@@ -22,6 +22,7 @@
 #include "gui/platform/Resources.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
+#include "gui/printouts/ListWindow.h"
 #include "gui/printouts/PrintoutSetupDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppContext.h"
@@ -210,9 +211,11 @@ bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
     const WaitCursor hourGlass;
     wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
-  // The family editors show persons of the database that was replaced.
+  // The family editors and a family group's printout show persons of the database that
+  // was replaced.
   const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open;
   if (wentOn && replaced) {
+    if (ListWindow* printout = printouts_.window()) printout->close();
     for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
   }
   if (retitle) showCaption();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 #include <ostream>
 
@@ -226,6 +227,31 @@ TEST_F(ListWindowTest, TheChosenFontIsShownAndUsed) {
   EXPECT_EQ(cells[2], "Font : Liberation Serif");
   EXPECT_EQ(cells[3], "20 point");
   EXPECT_GT(window.preview().pagesDrawn, pages);
+}
+
+TEST_F(ListWindowTest, TheKeysScrollTheSheetsAndEscapeCloses) {
+  W& window = open(ReportKind::personList, 60);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QScrollBar& bar = *window.findChild<QScrollArea*>()->verticalScrollBar();
+  ASSERT_GT(bar.maximum(), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(bar.value(), W::kScrollUnit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  EXPECT_GT(bar.value(), W::kScrollUnit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(printouts_.windowOpen());
+}
+
+TEST_F(ListWindowTest, OpensMaximizedWhenTheProfileSaysSoAndThenKeepsItsPlace) {
+  world_.profile.maximizePrintouts = true;
+  const WindowRect before = world_.profile.windowRects[kPrintoutWindowRect - 1];
+  W& window = open(ReportKind::personIndex, 3);
+  EXPECT_TRUE(window.isMaximized());
+  window.close();
+  QApplication::processEvents();
+  EXPECT_EQ(world_.profile.windowRects[kPrintoutWindowRect - 1], before);
 }
 
 TEST_F(ListWindowTest, ClosingKeepsThePlaceAndReleasesTheSet) {
