@@ -141,6 +141,32 @@ TEST_F(PrintoutsCommandTest, MenuCommandOpensTheSetupOrSaysThereAreNoPersons) {
   EXPECT_TRUE(opened);
 }
 
+TEST_F(PrintoutsCommandTest, F1OpensTheTopicOfTheSetupAndOfThePrintoutWindow) {
+  window_ = std::make_unique<MainWindow>(app_);
+  window_->show();
+  window_->database().persons.addPerson()->setTextSlot(Person::kNameSlot, "Hans Jensen");
+  const auto pressF1 = [](QWidget& window) {
+    QWidget* focus = window.focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
+  };
+  QWidget* printout = nullptr;
+  test::whenDialogOpens(QStringLiteral("LIST_SELECT"), [&](QWidget& dialog) {
+    pressF1(dialog);
+    test::clickControl(dialog, PrintoutSetupDialog::kOk);
+    printout = window_->printouts().window();
+    if (printout != nullptr) {
+      printout->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(printout));
+      pressF1(*printout);
+      printout->close();
+    }
+    test::clickControl(dialog, PrintoutSetupDialog::kExit);
+  });
+  window_->runCommand(1601);
+  ASSERT_NE(printout, nullptr);
+  EXPECT_EQ(help_.topics, (std::vector<int>{17, 18}));
+}
+
 // A printout of persons that are gone would read freed records.
 TEST_F(PrintoutsCommandTest, ANewDatabaseClosesThePrintoutWindow) {
   window_ = std::make_unique<MainWindow>(app_);
