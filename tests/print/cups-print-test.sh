@@ -55,7 +55,8 @@ SystemGroup root
 CONF
 printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$tmp/out" "$tmp/out" > "$pdfconf"
 
-cupsd -f -c "$tmp/root/cupsd.conf" -s "$tmp/root/cups-files.conf" &
+# Ends by itself should this script be killed before its clean-up.
+timeout 280 cupsd -f -c "$tmp/root/cupsd.conf" -s "$tmp/root/cups-files.conf" &
 cupsd_pid=$!
 timeout 15 bash -c "until [ -S '$tmp/cups.sock' ]; do sleep 0.2; done" || skip "cupsd did not start"
 export CUPS_SERVER=$tmp/cups.sock
