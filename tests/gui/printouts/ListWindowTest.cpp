@@ -254,6 +254,35 @@ TEST_F(ListWindowTest, OpensMaximizedWhenTheProfileSaysSoAndThenKeepsItsPlace) {
   EXPECT_EQ(world_.profile.windowRects[kPrintoutWindowRect - 1], before);
 }
 
+// The set-up dialog is answered for the user; the printer turns to landscape meanwhile.
+TEST_F(ListWindowTest, PrintSetupLaysTheSheetsOutForTheChosenPaper) {
+  W& window = open(ReportKind::personIndex, 10);
+  const int portrait = window.preview().sheetHeight;
+  printer_.qprinter().setPageOrientation(QPageLayout::Landscape);
+  dialogs_.printAnswer = false;
+  window.runCommand(W::kPrintSetup);
+  EXPECT_EQ(window.preview().sheetHeight, portrait);
+  dialogs_.printAnswer = true;
+  window.runCommand(W::kPrintSetup);
+  EXPECT_LT(window.preview().sheetHeight, portrait * 3 / 4);
+}
+
+// The text search keeps its hits for its dialog; every other set goes with the window.
+TEST_F(ListWindowTest, ClosingATextSearchKeepsItsHits) {
+  world_.add({"Hans Jensen", true, "", "", ""});
+  PrintJob& job = printouts_.job;
+  job.kind = ReportKind::textSearch;
+  job.include = Include::none;
+  job.set.entries = std::vector<SearchHit>{{1, true, 30}};
+  W* window = printouts_.openWindow(nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Text search"));
+  window->close();
+  QApplication::processEvents();
+  ASSERT_NE(job.set.as<SearchHit>(), nullptr);
+  EXPECT_EQ(*job.set.as<SearchHit>(), (std::vector<SearchHit>{{1, true, 30}}));
+}
+
 TEST_F(ListWindowTest, ClosingKeepsThePlaceAndReleasesTheSet) {
   W& window = open(ReportKind::personIndex, 4);
   window.runCommand(W::kHelp);
