@@ -216,6 +216,15 @@ TEST_F(ListWindowTest, PrintSendsThePagesOfThePreviewToThePrinter) {
   EXPECT_EQ(window.preview().pagesDrawn, previewPages);
 }
 
+TEST_F(ListWindowTest, APrintThatCannotStartIsReported) {
+  W& window = open(ReportKind::personList, 3);
+  folder_.write(QStringLiteral("plain"));
+  printer_.qprinter().setOutputFileName(folder_.file(QStringLiteral("plain/printed.pdf")));
+  dialogs_.printAnswer = true;
+  window.runCommand(W::kPrint);
+  EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("The printout could not be printed.")});
+}
+
 TEST_F(ListWindowTest, TheChosenFontIsShownAndUsed) {
   setFontPoints("Arial", 10);
   W& window = open(ReportKind::personList, 60);
