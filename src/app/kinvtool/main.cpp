@@ -36,6 +36,9 @@ constexpr Subcommand kSubcommands[] = {
     {"tree", runTree,
      "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout | --png FILE | "
      "--pdf FILE"},
+    {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]"},
+    {"search", runSearch,
+     "search DB.gen TEXT [--families] [--fields names,dates,places,sources,addresses,notes,other]"},
     {"report", runReport,
      "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
      "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "

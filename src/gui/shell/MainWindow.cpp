@@ -10,9 +10,11 @@
 #include <algorithm>
 
 #include "core/database/ProfileFile.h"
+#include "core/database/Validation.h"
 #include "gui/dates/DateConvertDialog.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
+#include "gui/editing/TextSearchDialog.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
@@ -36,6 +38,8 @@ namespace kinvela {
 namespace {
 
 constexpr QRect kStartGeometry{60, 60, 500, 250};
+constexpr int kNoBadDataMessage = 13;    // "No bad data was found"
+constexpr int kOnePrintoutMessage = 14;  // "You can only open one printout-window at a time"
 
 QString qText(std::string_view text) { return toQString(text); }
 
@@ -89,13 +93,13 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1107, &MainWindow::onExit},
     {1401, &MainWindow::onPersons},
     {1404, &MainWindow::onFamilies},
-    {1402, nullptr},  // Text search
+    {1402, &MainWindow::onTextSearch},
     {1201, nullptr},  // Trees
     {1301, nullptr},  // Statistics
     {1601, &MainWindow::onPrintouts},
     {1501, &MainWindow::onGeneralSetup},
     {1502, &MainWindow::onDateConversion},
-    {1503, nullptr},  // Data-validation
+    {1503, &MainWindow::onDataValidation},
     {1504, &MainWindow::onDatabaseInformation},
     {1901, &MainWindow::onHelpIndex},
     {1902, &MainWindow::onIntroduction},
@@ -238,6 +242,33 @@ void MainWindow::onGeneralSetup() {
   }
   setupWindow_->raise();
   setupWindow_->activateWindow();
+}
+
+void MainWindow::onTextSearch() {
+  TextSearchDialog dialog(this, printouts_);
+  dialog.exec();
+}
+
+// The findings of the whole database as the printout "Data-validation"; message 13 when
+// there are none.
+void MainWindow::onDataValidation() {
+  if (printouts_.windowOpen()) {
+    app_.dialogs.showMessage(kOnePrintoutMessage, true, this);
+    return;
+  }
+  PrintJob& job = printouts_.job;
+  {
+    const WaitCursor hourGlass;
+    job.set.entries = validationFindings(database_, profile_.dateFormat, app_.today);
+  }
+  job.kind = ReportKind::validation;
+  job.include = Include::none;
+  job.setHeadline(true);
+  if (job.set.empty()) {
+    app_.dialogs.showMessage(kNoBadDataMessage, true, this);
+  } else {
+    printouts_.openWindow(this);
+  }
 }
 
 void MainWindow::onPersons() {

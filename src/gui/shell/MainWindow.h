@@ -84,6 +84,8 @@ class MainWindow : public QMainWindow {
   void onSaveAs();
   void onExit();
   void onPersons();
+  void onTextSearch();
+  void onDataValidation();
   void onGeneralSetup();
   void onFamilies();
   void onDateConversion();
