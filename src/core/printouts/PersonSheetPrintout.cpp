@@ -86,6 +86,7 @@ class PersonSheetPrintout : public SheetPrintout {
     if (!std::holds_alternative<RefObject>(object)) return area;
     const Rect fitted = fitKeepingAspect(std::get<RefObject>(object).size, area);
     printRefItem(item, surface(), fitted, context.folder, database);
+    forgetSelectedFont();
     return fitted;
   }
 
@@ -107,9 +108,10 @@ class PersonSheetPrintout : public SheetPrintout {
 
   bool layOutEvents(const Person& person) {
     for (const EventRow& row : kEventRows) {
-      if (hasEvent(person, row)) {
-        if (!labelLine(text(row.label), person.fieldText(row.dateField, false))) return false;
-        drawField(placeX_, person, row.placeField, 'N');
+      const EventTexts event = eventTexts(person, row);
+      if (!event.empty()) {
+        if (!labelLine(text(row.label), event.date)) return false;
+        drawText(placeX_, event.place, 'N');
       }
       if (job().choice(DataChoice::sources) && person.hasField(row.sourceField)) {
         if (!nextLine()) return false;
@@ -122,10 +124,9 @@ class PersonSheetPrintout : public SheetPrintout {
 
   bool layOutTexts(const Person& person) {
     for (const TextRow& row : kTextRows) {
-      if (!person.hasField(row.field)) continue;
-      if (!labelLine(rowLabel(*this, row), person.fieldText(row.field, false)) || !nextLine()) {
-        return false;
-      }
+      const std::string value = person.fieldText(row.field, false);
+      if (value.empty()) continue;
+      if (!labelLine(rowLabel(*this, row), value) || !nextLine()) return false;
     }
     return true;
   }

@@ -24,6 +24,7 @@
 #include "gui/platform/Resources.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
+#include "gui/printouts/ListWindow.h"
 #include "gui/printouts/PrintoutSetupDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppContext.h"
@@ -216,10 +217,12 @@ bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
     const WaitCursor hourGlass;
     wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
-  // The family editors show persons of the database that was replaced.
+  // The family editors and a family group's printout show persons of the database that
+  // was replaced.
   const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open ||
                         command == FileCommand::import;
   if (wentOn && replaced) {
+    if (ListWindow* printout = printouts_.window()) printout->close();
     for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
     emit databaseReplaced();
   }
