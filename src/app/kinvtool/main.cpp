@@ -36,6 +36,9 @@ constexpr Subcommand kSubcommands[] = {
     {"tree", runTree,
      "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout | --png FILE | "
      "--pdf FILE"},
+    {"stats", runStats,
+     "stats DB.gen --kind 1-5 [--select all|ancestors|descendants --person N] [--format 0-7] "
+     "[--today YYYY-MM-DD]"},
 };
 
 void printUsage(std::FILE* to) {

@@ -133,19 +133,10 @@ void readLifeYears(const std::vector<Person*>& persons, DateFormat format, const
   }
 }
 
-bool toPercentages(StatResult& result) {
-  std::uint32_t basis = 0;
-  for (int i = 1; i <= kStatClasses; ++i) basis += static_cast<std::uint32_t>(result.classCount[i]);
-  // Percentages come from the whole sum, even where ancestors reached many times pass
-  // what the 16-bit basis can state.
-  result.basis = static_cast<std::uint16_t>(std::min<std::uint32_t>(basis, UINT16_MAX));
-  if (basis == 0) return false;
-  const double f = basis / 100.0;
-  for (int i = 1; i <= kStatClasses; ++i) {
-    result.classCount[static_cast<std::size_t>(i)] =
-        static_cast<std::int32_t>(std::lround(result.classCount[static_cast<std::size_t>(i)] / f));
-  }
-  return true;
+std::uint32_t classSum(const StatResult& result) {
+  std::uint32_t sum = 0;
+  for (int i = 1; i <= kStatClasses; ++i) sum += static_cast<std::uint32_t>(result.classCount[static_cast<std::size_t>(i)]);
+  return sum;
 }
 
 void makeLifeLines(const std::vector<Person*>& persons, const Profile& profile,
@@ -182,8 +173,8 @@ std::string statisticsTitle(const StatResult& result) {
   return title;
 }
 
-StatOutcome computeStatistic(Database& database, const StatRequest& request,
-                             const Profile& profile, const Today& today, StatResult& result) {
+StatOutcome countStatistic(Database& database, const StatRequest& request,
+                           const Profile& profile, const Today& today, StatResult& result) {
   const std::int16_t include = request.include != 0 ? request.include : result.statInclude;
   const bool needsPerson =
       request.kind != kChildrenPerMarriage && (include == kAncestorsOf || include == kDescendantsOf);
@@ -214,7 +205,30 @@ StatOutcome computeStatistic(Database& database, const StatRequest& request,
     }
   }
   result.title = statisticsTitle(result);
-  return toPercentages(result) ? StatOutcome::computed : StatOutcome::noData;
+  const std::uint32_t basis = classSum(result);
+  result.basis = static_cast<std::uint16_t>(std::min<std::uint32_t>(basis, UINT16_MAX));
+  return basis != 0 ? StatOutcome::computed : StatOutcome::noData;
+}
+
+void classesToPercentages(StatResult& result) {
+  // Percentages come from the whole sum, even where ancestors reached many times pass
+  // what the 16-bit basis can state.
+  const std::uint32_t basis = classSum(result);
+  if (basis == 0) return;
+  const double f = basis / 100.0;
+  for (int i = 1; i <= kStatClasses; ++i) {
+    auto& count = result.classCount[static_cast<std::size_t>(i)];
+    count = static_cast<std::int32_t>(std::lround(count / f));
+  }
+}
+
+StatOutcome computeStatistic(Database& database, const StatRequest& request,
+                             const Profile& profile, const Today& today, StatResult& result) {
+  const StatOutcome outcome = countStatistic(database, request, profile, today, result);
+  if (outcome == StatOutcome::computed && result.statKind != kLifeLines) {
+    classesToPercentages(result);
+  }
+  return outcome;
 }
 
 }  // namespace kinvela

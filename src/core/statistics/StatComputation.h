@@ -34,6 +34,12 @@ constexpr int kMessageNoDates = 20;  // "There are no valid dates, check the cho
 StatOutcome computeStatistic(Database& database, const StatRequest& request,
                              const Profile& profile, const Today& today, StatResult& result);
 
+// The same, but a bar chart's classes keep their counts (basis is still their sum, and
+// noData is told); classesToPercentages then turns them into what the chart shows.
+StatOutcome countStatistic(Database& database, const StatRequest& request,
+                           const Profile& profile, const Today& today, StatResult& result);
+void classesToPercentages(StatResult& result);
+
 // "Children pr. marriage", or for example "Age at death for ancestors of Hans Jensen".
 std::string statisticsTitle(const StatResult& result);
 
