@@ -28,6 +28,7 @@
 #include "gui/shell/GeneralSetupWindow.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainMenu.h"
+#include "gui/statistics/StatSelectDialog.h"
 
 namespace kinvela {
 
@@ -89,7 +90,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1404, &MainWindow::onFamilies},
     {1402, nullptr},  // Text search
     {1201, nullptr},  // Trees
-    {1301, nullptr},  // Statistics
+    {1301, &MainWindow::onStatistics},
     {1601, nullptr},  // Printouts
     {1501, &MainWindow::onGeneralSetup},
     {1502, &MainWindow::onDateConversion},
@@ -248,6 +249,12 @@ void MainWindow::onFamilies() {
 void MainWindow::onDateConversion() {
   DateConvertDialog dialog(this, database_, profile_.dateFormat, app_.today, app_.dialogs,
                            app_.help);
+  dialog.exec();
+}
+
+void MainWindow::onStatistics() {
+  StatSelectDialog dialog(this, database_, profile_, app_.today, app_.dialogs, app_.help,
+                          app_.lastPickedRow);
   dialog.exec();
 }
 

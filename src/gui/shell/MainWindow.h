@@ -85,6 +85,7 @@ class MainWindow : public QMainWindow {
   void onGeneralSetup();
   void onFamilies();
   void onDateConversion();
+  void onStatistics();
   void onDatabaseInformation();
   void onHelpIndex();
   void onIntroduction();
