@@ -144,6 +144,7 @@ void makeLifeLines(const std::vector<Person*>& persons, const Profile& profile,
   result.lifeLineInclude = result.statInclude;
   const ListMode mode = result.statInclude == kAllPersons ? ListMode::firstName : ListMode::generation;
   std::vector<PersonListItem> items;
+  items.reserve(persons.size());
   for (const Person* person : persons) {
     if (person && person->isInUse() && !person->name().empty()) {
       items.emplace_back(mode, *person, profile, today);
