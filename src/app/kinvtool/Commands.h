@@ -20,5 +20,6 @@ int runExport(int argc, char** argv);
 int runPersons(int argc, char** argv);
 int runTree(int argc, char** argv);
 int runStats(int argc, char** argv);
+int runReport(int argc, char** argv);
 
 }  // namespace kinvela::tool
