@@ -1,6 +1,7 @@
 // kinvtool stats: the figures behind a statistics chart, for scripts and tests.
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,9 +11,14 @@
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
+#include "core/printouts/ReportPrintout.h"
 #include "core/statistics/StatComputation.h"
+#include "core/statistics/StatPrintouts.h"
 #include "core/text/StringTable.h"
 #include "core/text/Windows1252.h"
+#ifdef KINVTOOL_WITH_QT
+#include "app/kinvtool/ReportPdf.h"
+#endif
 
 namespace kinvela::tool {
 
@@ -20,7 +26,7 @@ namespace {
 
 constexpr const char* kUsage =
     "stats DB.gen --kind 1-5 [--select all|ancestors|descendants --person N] [--format 0-7] "
-    "[--today YYYY-MM-DD]";
+    "[--today YYYY-MM-DD] [--pdf FILE]";
 
 const std::map<std::string, StatInclude> kSelections = {
     {"all", kAllPersons}, {"ancestors", kAncestorsOf}, {"descendants", kDescendantsOf}};
@@ -46,11 +52,31 @@ void printLifeLines(const StatResult& result) {
   }
 }
 
+// The chart as the printer prints it, into a PDF file.
+int printChart(const Database& database, const Profile& profile, const Today& today,
+               StatResult& result, const std::string& file) {
+#ifdef KINVTOOL_WITH_QT
+  if (result.statKind != kLifeLines) classesToPercentages(result);
+  PrintJob job;
+  prepareStatPrint(job, result);
+  job.printoutFont = profile.printoutFont;
+  const ReportContext context{database, profile, today, std::filesystem::current_path()};
+  const std::string error = writeReportPdf(job, context, file);
+  return error.empty() ? 0 : failure(file, error);
+#else
+  (void)database;
+  (void)profile;
+  (void)today;
+  (void)result;
+  return failure(file, "this kinvtool is built without Qt and prints no charts");
+#endif
+}
+
 }  // namespace
 
 int runStats(int argc, char** argv) {
   const auto args =
-      parseArguments(argc, argv, 2, {"kind", "select", "person", "format", "today"}, {});
+      parseArguments(argc, argv, 2, {"kind", "select", "person", "format", "today", "pdf"}, {});
   if (!args || args->positional.size() != 1) return usageError(kUsage);
   const auto kindText = args->option("kind");
   const auto kind = kindText ? parseNumber(*kindText, kChildrenPerMarriage, kLifeLines) : std::nullopt;
@@ -92,6 +118,9 @@ int runStats(int argc, char** argv) {
       return usageError(kUsage);
     case StatOutcome::computed:
       break;
+  }
+  if (const auto pdf = args->option("pdf")) {
+    return printChart(database, profile, *today, result, *pdf);
   }
   if (result.statKind == kLifeLines) {
     printLifeLines(result);

@@ -38,7 +38,7 @@ constexpr Subcommand kSubcommands[] = {
      "--pdf FILE"},
     {"stats", runStats,
      "stats DB.gen --kind 1-5 [--select all|ancestors|descendants --person N] [--format 0-7] "
-     "[--today YYYY-MM-DD]"},
+     "[--today YYYY-MM-DD] [--pdf FILE]"},
     {"report", runReport,
      "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
      "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "

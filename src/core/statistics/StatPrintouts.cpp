@@ -101,6 +101,7 @@ class LifeLinePrintout : public ListPrintout {
   void drawPageHeader(int /*page*/) override {
     if (fileMode()) return;
     newLine();
+    selectNormalFont();  // the headline leaves the bold font selected
     Surface& surface = this->surface();
     surface.setBackgroundMode(BackgroundMode::transparent);
     surface.setTextColour(kBlack);

@@ -256,7 +256,7 @@ void MainWindow::onDateConversion() {
 
 void MainWindow::onStatistics() {
   StatSelectDialog dialog(this, database_, profile_, app_.today, app_.dialogs, app_.help,
-                          app_.lastPickedRow);
+                          app_.lastPickedRow, &printouts_);
   dialog.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database/Database.h"
 #include "core/statistics/StatComputation.h"
+#include "core/statistics/StatPrintouts.h"
 #include "gui/editing/PersonComboBox.h"
 #include "gui/look/GroupBox3D.h"
 #include "gui/look/Radio3D.h"
@@ -10,6 +11,8 @@
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
+#include "gui/printouts/ListWindow.h"
+#include "gui/printouts/Printouts.h"
 #include "gui/statistics/LifeLineWindow.h"
 #include "gui/statistics/StatWindow.h"
 
@@ -45,7 +48,7 @@ constexpr int kDialogY = 34;
 
 StatSelectDialog::StatSelectDialog(QWidget* owner, Database& database, Profile& profile,
                                    const Today& today, SystemDialogs& dialogs, Help& help,
-                                   std::int16_t& lastPickedRow)
+                                   std::int16_t& lastPickedRow, Printouts* printouts)
     : Dialog3D(owner, QStringLiteral("STAT_SELECT"), QStringLiteral("Setup of statistics"),
                {222, 135}),
       database_(database),
@@ -53,6 +56,7 @@ StatSelectDialog::StatSelectDialog(QWidget* owner, Database& database, Profile& 
       today_(today),
       dialogs_(dialogs),
       help_(help),
+      printouts_(printouts),
       pickContext_{database, profile, today, lastPickedRow} {
   setHelpContext(*this, kHelpContext);
   if (owner) move(owner->geometry().topLeft() + fromDialogUnits({kDialogX, kDialogY, 0, 0}).topLeft());
@@ -81,6 +85,8 @@ StatSelectDialog::StatSelectDialog(QWidget* owner, Database& database, Profile& 
 
 StatSelectDialog::~StatSelectDialog() {
   for (StatisticsWindow* window : findChildren<StatisticsWindow*>()) delete window;
+  for (ListWindow* window : findChildren<ListWindow*>()) delete window;
+  if (printouts_ && printouts_->job.statistics == &result_) printouts_->job.statistics = nullptr;
 }
 
 void StatSelectDialog::command(int id, int detail) {
@@ -132,7 +138,10 @@ void StatSelectDialog::computeStatistic() {
 }
 
 void StatSelectDialog::openWindow() {
-  if (destinationGroup_->selected() == kPrinterRadio) return;
+  if (destinationGroup_->selected() == kPrinterRadio) {
+    openPrintout();
+    return;
+  }
   StatisticsWindow* window = nullptr;
   if (result_.statKind == kLifeLines) {
     window = new LifeLineWindow(this, result_, profile_);
@@ -140,6 +149,16 @@ void StatSelectDialog::openWindow() {
     window = new StatWindow(this, result_, profile_);
   }
   window->show();
+}
+
+// As with the printout setup, nothing happens while a printout window is open.
+void StatSelectDialog::openPrintout() {
+  if (!printouts_ || printouts_->windowOpen()) return;
+  prepareStatPrint(printouts_->job, result_);
+  ListWindow* window = printouts_->openWindow(this);
+  if (window && result_.statKind == kLifeLines) {
+    connect(window, &QObject::destroyed, this, [this] { result_.lifeLineList = PersonItemList(); });
+  }
 }
 
 }  // namespace kinvela

@@ -10,6 +10,7 @@ namespace kinvela {
 
 class Help;
 class PersonComboBox;
+class Printouts;
 class RadioGroup3D;
 class SystemDialogs;
 struct Database;
@@ -17,7 +18,8 @@ struct Database;
 // STAT_SELECT, caption "Setup of statistics": one of the five statistics (111-115), the
 // persons it counts (121-123 and the person list 129) and the destination (131 screen,
 // 132 printer). "&OK" (200) computes it and opens its window, the dialog staying open
-// underneath; "&Exit" (201) closes the dialog and every window it opened.
+// underneath; "&Exit" (201) closes the dialog and every window it opened. The printer
+// destination shows the chart in the printout window of printouts (none without).
 class StatSelectDialog : public Dialog3D {
   Q_OBJECT
 
@@ -39,7 +41,8 @@ class StatSelectDialog : public Dialog3D {
   static constexpr int kHelpContext = 16;
 
   StatSelectDialog(QWidget* owner, Database& database, Profile& profile, const Today& today,
-                   SystemDialogs& dialogs, Help& help, std::int16_t& lastPickedRow);
+                   SystemDialogs& dialogs, Help& help, std::int16_t& lastPickedRow,
+                   Printouts* printouts = nullptr);
   // The windows go first: they draw from the result, which goes with the dialog.
   ~StatSelectDialog() override;
 
@@ -51,12 +54,14 @@ class StatSelectDialog : public Dialog3D {
   void applyStatisticRules();
   void computeStatistic();
   void openWindow();
+  void openPrintout();
 
   Database& database_;
   Profile& profile_;
   const Today& today_;
   SystemDialogs& dialogs_;
   Help& help_;
+  Printouts* printouts_;
   PickListContext pickContext_;
   PersonComboBox* personCombo_;
   RadioGroup3D* statisticGroup_;

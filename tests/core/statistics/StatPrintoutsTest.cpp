@@ -175,6 +175,7 @@ TEST_F(LifeLinePrint, PutsAPersonALineWithTheYearHeaderOnEveryPage) {
     EXPECT_EQ(first->textAlign.horizontal, HorizontalAlign::centre);
     for (const DrawOp& op : p.opsOf(DrawOp::Kind::text)) {
       if (op.text.starts_with("P")) names.push_back(op.text);
+      EXPECT_EQ(op.font.weight, 400) << op.text << " in the normal font";
     }
     for (const DrawOp& fill : p.opsOf(DrawOp::Kind::fillRect)) {
       EXPECT_EQ(fill.brush, Brush::solid(kBlack));
