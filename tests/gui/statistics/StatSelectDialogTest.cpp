@@ -18,7 +18,12 @@
 #include "gui/look/Radio3D.h"
 #include "gui/statistics/LifeLineWindow.h"
 #include "gui/statistics/StatSelectDialog.h"
+#include "gui/printouts/ListWindow.h"
+#include "gui/printouts/Printouts.h"
+#include "gui/shell/PrintAbortDialog.h"
+#include "gui/shell/ReportPrinter.h"
 #include "gui/statistics/StatWindow.h"
+#include "shell/ShellTestSupport.h"
 
 namespace kinvela {
 namespace {
@@ -40,7 +45,7 @@ class StatSelectDialogTest : public testing::Test {
     couple(3, 0, {5});
     couple(4, 0, {});
     dialog = std::make_unique<Dialog>(nullptr, world.database, world.profile, world.today,
-                                      dialogs, help, world.lastPickedRow);
+                                      dialogs, help, world.lastPickedRow, &printouts);
     dialog->show();
   }
 
@@ -70,9 +75,12 @@ class StatSelectDialogTest : public testing::Test {
     return found;
   }
 
+  test::CurrentFolder folder;
   test::PickListWorld world;
   test::ScriptedDialogs dialogs;
   test::RecordingHelp help{dialogs};
+  ReportPrinter printer{folder.file(QStringLiteral("printed.pdf")), Printer::Destination::pdfFile};
+  Printouts printouts{world.database, world.profile, world.today, printer, dialogs, help};
   std::unique_ptr<Dialog> dialog;
 };
 
@@ -194,6 +202,45 @@ TEST_F(StatSelectDialogTest, LifeLinesOpenTheirWindowAndClosingItReleasesTheList
   QApplication::processEvents();
   EXPECT_EQ(dialog->result().lifeLineList.count(), 0);
   EXPECT_TRUE(windows<LifeLineWindow>().empty());
+}
+
+TEST_F(StatSelectDialogTest, ThePrinterShowsTheBarChartInThePrintoutWindow) {
+  click(113);
+  click(Dialog::kPrinterRadio);
+  click(Dialog::kOkButton);
+  ListWindow* window = printouts.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->parent(), dialog.get());
+  EXPECT_TRUE(windows<StatisticsWindow>().empty());
+  EXPECT_EQ(printouts.job.kind, ReportKind::barChart);
+  EXPECT_EQ(printouts.job.customTitle, "Month of birth for all persons");
+  EXPECT_EQ(window->preview().pageCount, 1);
+  test::saveScreenshot(*window, QStringLiteral("stats-printed-bar-chart"));
+  // A second OK while the window is open changes nothing in it.
+  click(112);
+  click(Dialog::kOkButton);
+  EXPECT_EQ(printouts.job.kind, ReportKind::barChart);
+  EXPECT_EQ(printouts.job.customTitle, "Month of birth for all persons");
+}
+
+TEST_F(StatSelectDialogTest, PrintedLifeLinesListThePersonsAndReleaseThemOnClosing) {
+  click(115);
+  click(122);
+  choosePerson(QStringLiteral("Erik"));
+  click(Dialog::kPrinterRadio);
+  click(Dialog::kOkButton);
+  ListWindow* window = printouts.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(printouts.job.kind, ReportKind::lifeLines);
+  EXPECT_EQ(printouts.job.include, Include::ancestors);
+  EXPECT_EQ(printouts.job.person, &world.person(5));
+  EXPECT_EQ(printouts.job.set.count(), 4);  // Erik, Carl, Anders, Bodil
+  EXPECT_EQ(window->windowTitle(), "Lifelines for ancestors of Erik Holm");
+  window->close();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(printouts.windowOpen());
+  EXPECT_EQ(dialog->result().lifeLineList.count(), 0);
 }
 
 TEST_F(StatSelectDialogTest, ExitOfAWindowKeepsItsPlaceForTheNext) {
