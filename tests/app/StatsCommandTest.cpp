@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -74,6 +77,50 @@ TEST(KinvtoolStatsLifeLines, PrintsNumberBirthYearAndDeathYearInListOrder) {
   EXPECT_EQ(stats({"--kind", "5", "--select", "descendants", "--person", "2"}).out,
             "2\t1855\t0\n3\t1880\t0\n");
 }
+
+struct ChartCase {
+  std::string name;
+  std::vector<std::string> options;
+  int pages;
+};
+
+void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolStatsPdf : public testing::TestWithParam<ChartCase> {};
+
+// Where the tool is built with Qt the chart is printed into the file; without Qt it says
+// so and writes nothing.
+TEST_P(KinvtoolStatsPdf, PrintsTheChartIntoTheFile) {
+  const std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) / ("kinvtool-stats-" + GetParam().name + ".pdf");
+  std::filesystem::remove(file);
+  std::vector<std::string> options = GetParam().options;
+  options.insert(options.end(), {"--pdf", file.string()});
+  const ToolRun run = stats(options);
+  EXPECT_EQ(run.out, "");
+#ifdef KINVTOOL_DRAWS_PICTURES
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_TRUE(bytes.starts_with("%PDF-"));
+  std::size_t pages = 0;
+  for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
+       at = bytes.find("/Type /Page\n", at + 1)) {
+    ++pages;
+  }
+  EXPECT_EQ(pages, static_cast<std::size_t>(GetParam().pages));
+#else
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(isOneLine(run.err)) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(file));
+#endif
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, KinvtoolStatsPdf,
+                         testing::Values(ChartCase{"BarChart", {"--kind", "3"}, 1},
+                                         ChartCase{"LifeLines", {"--kind", "5"}, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 class KinvtoolStatsFails : public testing::TestWithParam<WrongCall> {};
 
