@@ -193,7 +193,12 @@ void ListWindow::print() {
     setPrinterMeasures(job, caps);
     setPrintGeometry(job);
     if (auto printout = makeReportPrintout(job, *context_)) {
-      if (printer.print(this, *printout, printouts_.dialogs, false) == ReportPrinter::Result::failed) {
+      // The progress dialog lets paints through; a preview run now would change the job
+      // under the print.
+      canvas_->setPaused(true);
+      const auto result = printer.print(this, *printout, printouts_.dialogs, false);
+      canvas_->setPaused(false);
+      if (result == ReportPrinter::Result::failed) {
         printouts_.dialogs.messageBox(this, QStringLiteral("The printout could not be printed."),
                                       QStringLiteral("Print"));
       }

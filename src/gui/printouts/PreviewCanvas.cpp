@@ -14,6 +14,7 @@ PreviewCanvas::PreviewCanvas(PrintJob& job, const ReportContext& context, QWidge
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent* event) {
+  if (paused_) return;
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().button());
   PainterSurface surface(painter, event->rect());

@@ -15,12 +15,16 @@ class PreviewCanvas : public QWidget {
  public:
   PreviewCanvas(PrintJob& job, const ReportContext& context, QWidget* parent = nullptr);
 
+  // While paused (the job is being printed) paints draw nothing.
+  void setPaused(bool paused) { paused_ = paused; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   PrintJob& job_;
   const ReportContext& context_;
+  bool paused_ = false;
 };
 
 }  // namespace kinvela
