@@ -243,6 +243,34 @@ TEST_F(StatSelectDialogTest, PrintedLifeLinesListThePersonsAndReleaseThemOnClosi
   EXPECT_EQ(dialog->result().lifeLineList.count(), 0);
 }
 
+TEST_F(StatSelectDialogTest, TheLifeLineWindowScrollsByKeysAndKeepsTheLastPersonInView) {
+  click(115);
+  click(Dialog::kOkButton);
+  LifeLineWindow* window = windows<LifeLineWindow>().at(0);
+  window->resize(550, 95);
+  window->activateWindow();
+  QApplication::processEvents();
+  window->grab();  // a paint measures the rows the window holds
+  const LifeLineScroll& scroll = window->scroll();
+  ASSERT_EQ(scroll.lastRow, 4);
+  ASSERT_LT(scroll.rowsVisible - 2, 5) << "the window must hold fewer rows than persons";
+  const auto press = [&](Qt::Key key) {
+    QTest::keyClick(window, key);
+    window->grab();
+  };
+  press(Qt::Key_Down);
+  EXPECT_EQ(scroll.firstRow, 1);
+  EXPECT_EQ(window->scrollBar()->value(), 2500);
+  press(Qt::Key_End);
+  // The paint moves the rows up until the list's last person is the last row shown.
+  EXPECT_EQ(scroll.firstRow, 4 - (scroll.rowsVisible - 2) + 1);
+  press(Qt::Key_Home);
+  EXPECT_EQ(scroll.firstRow, 0);
+  EXPECT_EQ(window->scrollBar()->value(), 0);
+  window->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(scroll.firstRow, scroll.rowsVisible - 2);
+}
+
 TEST_F(StatSelectDialogTest, ExitOfAWindowKeepsItsPlaceForTheNext) {
   click(Dialog::kOkButton);
   StatWindow* first = windows<StatWindow>().at(0);
