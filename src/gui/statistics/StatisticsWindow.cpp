@@ -3,12 +3,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QShortcut>
 
 #include "core/shell/Profile.h"
 #include "core/statistics/StatResult.h"
 #include "gui/platform/PainterSurface.h"
 #include "gui/platform/QtText.h"
+#include "gui/platform/Resources.h"
 
 namespace kinvela {
 
@@ -42,6 +44,7 @@ class StatisticsWindow::ChartArea : public QWidget {
 StatisticsWindow::StatisticsWindow(QWidget* owner, const StatResult& result, Profile& profile)
     : QMainWindow(owner, Qt::Window), result_(result), profile_(profile) {
   setObjectName(QStringLiteral("kinvstatwindow"));
+  setWindowIcon(QPixmap::fromImage(resourceImage("statwindow")));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(toQString(result.title));
   QAction* exitItem = menuBar()->addAction(QStringLiteral("&Exit"));

@@ -149,6 +149,7 @@ TEST_F(StatSelectDialogTest, OkShowsTheBarChartAndTheSetupStaysOpen) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(shown[0]->windowTitle(), "Children pr. marriage");
   EXPECT_EQ(shown[0]->objectName(), "kinvstatwindow");
+  EXPECT_FALSE(shown[0]->windowIcon().isNull());
   // 1 of 3 families has no child, 1 has two, 1 has one.
   EXPECT_EQ(dialog->result().basis, 3);
   EXPECT_EQ(dialog->result().classCount[1], 33);
