@@ -7,6 +7,7 @@
 #include "core/database/Database.h"
 #include "core/database/Relations.h"
 #include "core/dates/Ages.h"
+#include "core/editing/ListText.h"
 #include "core/shell/Profile.h"
 #include "core/text/StringTable.h"
 
@@ -142,12 +143,17 @@ std::uint32_t classSum(const StatResult& result) {
 void makeLifeLines(const std::vector<Person*>& persons, const Profile& profile,
                    const Today& today, StatResult& result) {
   result.lifeLineInclude = result.statInclude;
-  const ListMode mode = result.statInclude == kAllPersons ? ListMode::firstName : ListMode::generation;
+  const bool byName = result.statInclude == kAllPersons;
   std::vector<PersonListItem> items;
   items.reserve(persons.size());
   for (const Person* person : persons) {
-    if (person && person->isInUse() && !person->name().empty()) {
-      items.emplace_back(mode, *person, profile, today);
+    if (!person || !person->isInUse() || person->name().empty()) continue;
+    if (byName) {
+      // The years were read just now; the row text need not parse the dates again.
+      items.emplace_back(*person, firstNameText(*person, profile, birthYear(*person),
+                                                deathYear(*person)));
+    } else {
+      items.emplace_back(ListMode::generation, *person, profile, today);
     }
   }
   result.lifeLineList = PersonItemList(std::move(items));

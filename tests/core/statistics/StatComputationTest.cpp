@@ -201,6 +201,19 @@ TEST_F(StatFixture, LifeLinesOfAllPersonsAreInNameOrderWithoutUnnamedPersons) {
   EXPECT_EQ(result.lifeLineInclude, kAllPersons);
 }
 
+TEST_F(StatFixture, EqualNamesInTheLifeLinesGoByTheirPickListRows) {
+  profile.showIdInLists = true;
+  born(1, "1 Jan 1901", "1950").setTextSlot(Person::kNameSlot, "Anna");
+  born(2, "1 Jan 1900").setTextSlot(Person::kNameSlot, "Anna");
+  born(3, "", "1880").setTextSlot(Person::kNameSlot, "Anna");
+  ASSERT_EQ(compute(kLifeLines), StatOutcome::computed);
+  for (const PersonListItem& item : result.lifeLineList) {
+    EXPECT_EQ(item.text, PersonListItem(ListMode::firstName, *item.person, profile, kToday).text);
+  }
+  // "Anna (1)  1901-1950", "Anna (2)  1900-?", "Anna (3)  ?-1880".
+  EXPECT_EQ(listedPersons(result), (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(Collapse, AncestorLifeLinesGoByGenerationAndRepeatACollapsedAncestor) {
   ASSERT_EQ(compute(kLifeLines, kAncestorsOf, 1), StatOutcome::computed);
   // Oldest generation first; the grandfather is there once for each line.
