@@ -16,15 +16,13 @@ namespace kinvela {
 namespace {
 
 constexpr int kFirstMonthText = 1;
-constexpr int kChildrenTitleText = 96;
 constexpr int kAllPersonsText = 100;
 constexpr int kAncestorsOfText = 101;
 constexpr int kDescendantsOfText = 102;
-constexpr int kLifeLinesTitleText = 104;
 constexpr int kAxisRound = 50;  // the time axis starts and ends on a multiple of this
 
-// Title texts of statistics 2..4 ("Age at death for ", ...).
-constexpr int kTitleTexts[] = {97, 98, 99};
+// Title texts by statistic: "Children pr. marriage", "Age at death for ", ...
+constexpr int kTitleTexts[] = {96, 97, 98, 99, 104};
 
 struct AgeClass {
   int low;
@@ -166,11 +164,9 @@ void makeLifeLines(const std::vector<Person*>& persons, const Profile& profile,
 }  // namespace
 
 std::string statisticsTitle(const StatResult& result) {
-  if (result.statKind == kChildrenPerMarriage) return text(kChildrenTitleText);
-  std::string title = result.statKind == kLifeLines
-                          ? text(kLifeLinesTitleText)
-                          : text(kTitleTexts[std::clamp<int>(result.statKind, kAgeAtDeath,
-                                                              kMonthOfDeath) - kAgeAtDeath]);
+  const int kind = std::clamp<int>(result.statKind, kChildrenPerMarriage, kLifeLines);
+  std::string title = text(kTitleTexts[kind - 1]);
+  if (kind == kChildrenPerMarriage) return title;
   if (result.statInclude == kAncestorsOf || result.statInclude == kDescendantsOf) {
     title += text(result.statInclude == kAncestorsOf ? kAncestorsOfText : kDescendantsOfText);
     if (result.statPerson) title += result.statPerson->name();
@@ -195,21 +191,18 @@ StatOutcome countStatistic(Database& database, const StatRequest& request,
   result.minYear = 9999;
   result.maxYear = -9999;
 
+  if (result.statKind == kLifeLines) {
+    const std::vector<Person*> persons = workingPersons(database, result);
+    readLifeYears(persons, profile.dateFormat, today, result);
+    result.title = statisticsTitle(result);
+    if (result.maxYear < result.minYear) return StatOutcome::noDates;
+    makeLifeLines(persons, profile, today, result);
+    return StatOutcome::computed;
+  }
   if (result.statKind == kChildrenPerMarriage) {
     countChildren(database.families, result);
   } else {
-    const std::vector<Person*> persons = workingPersons(database, result);
-    if (result.statKind == kLifeLines) {
-      readLifeYears(persons, profile.dateFormat, today, result);
-    } else {
-      countPersons(persons, profile.dateFormat, today, result);
-    }
-    result.title = statisticsTitle(result);
-    if (result.statKind == kLifeLines) {
-      if (result.maxYear < result.minYear) return StatOutcome::noDates;
-      makeLifeLines(persons, profile, today, result);
-      return StatOutcome::computed;
-    }
+    countPersons(workingPersons(database, result), profile.dateFormat, today, result);
   }
   result.title = statisticsTitle(result);
   const std::uint32_t basis = classSum(result);

@@ -89,6 +89,12 @@ StatSelectDialog::~StatSelectDialog() {
   if (printouts_ && printouts_->job.statistics == &result_) printouts_->job.statistics = nullptr;
 }
 
+void StatSelectDialog::done(int result) {
+  for (StatisticsWindow* window : findChildren<StatisticsWindow*>()) window->close();
+  for (ListWindow* window : findChildren<ListWindow*>()) window->close();
+  Dialog3D::done(result);
+}
+
 void StatSelectDialog::command(int id, int detail) {
   switch (id) {
     case kStatisticGroup: applyStatisticRules(); break;

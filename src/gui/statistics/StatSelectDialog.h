@@ -47,6 +47,8 @@ class StatSelectDialog : public Dialog3D {
   ~StatSelectDialog() override;
 
   void command(int id, int detail = 0) override;
+  // Closing the setup closes the windows it opened.
+  void done(int result) override;
 
   const StatResult& result() const { return result_; }
 

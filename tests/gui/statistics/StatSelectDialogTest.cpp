@@ -283,13 +283,16 @@ TEST_F(StatSelectDialogTest, ExitOfAWindowKeepsItsPlaceForTheNext) {
   EXPECT_EQ(windows<StatWindow>().at(0)->geometry(), QRect(120, 130, 400, 300));
 }
 
-TEST_F(StatSelectDialogTest, HelpAndF1OpenTheStatisticsTopic) {
+TEST_F(StatSelectDialogTest, HelpAndF1OpenTheStatisticsTopicAlsoFromItsWindows) {
   click(Dialog::kHelpButton);
   dialog->control(111)->setFocus();
   QTest::keyClick(dialog->control(111), Qt::Key_F1);
+  click(Dialog::kOkButton);
+  QTest::keyClick(windows<StatWindow>().at(0), Qt::Key_F1);
+  EXPECT_EQ(help.topics, (std::vector<int>{16, 16, 16}));
   click(Dialog::kExitButton);
-  EXPECT_EQ(help.topics, (std::vector<int>{16, 16}));
   EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(windows<StatisticsWindow>().empty()) << "Exit closes the windows too";
 }
 
 }  // namespace
