@@ -272,6 +272,17 @@ TEST_F(StatSelectDialogTest, TheLifeLineWindowScrollsByKeysAndKeepsTheLastPerson
   EXPECT_EQ(scroll.firstRow, scroll.rowsVisible - 2);
 }
 
+TEST_F(StatSelectDialogTest, AltEAndEscapeExitAStatisticsWindow) {
+  for (const auto modifier : {Qt::AltModifier, Qt::NoModifier}) {
+    click(Dialog::kOkButton);
+    StatWindow* window = windows<StatWindow>().at(0);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, modifier == Qt::AltModifier ? Qt::Key_E : Qt::Key_Escape, modifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows<StatWindow>().empty(); }, 1000));
+  }
+}
+
 TEST_F(StatSelectDialogTest, ExitOfAWindowKeepsItsPlaceForTheNext) {
   click(Dialog::kOkButton);
   StatWindow* first = windows<StatWindow>().at(0);
