@@ -58,7 +58,10 @@ int sumChildren(const Database& database) {
   return children;
 }
 
-// Read work_ms, floor_ms and their ratio; the time column is the two together.
+// Read work_ms, floor_ms and their ratio; the time column is the two together. The life
+// lines build and sort a list of every person between the two timings, so their floor
+// meets colder caches than the others' do: compare their work_ms with age at death's
+// floor_ms (the same dates) too.
 void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
   FullSize& full = fullSize();
   const auto kind = static_cast<StatKind>(state.range(0));
