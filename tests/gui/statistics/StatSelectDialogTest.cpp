@@ -122,6 +122,7 @@ TEST_F(StatSelectDialogTest, OpensOnChildrenPerMarriageToTheScreenWithTheSelecti
   EXPECT_EQ(radio(131).getCheck(), 1);
   EXPECT_EQ(radio(132).getCheck(), 0);
   for (int id : {121, 122, 123}) EXPECT_EQ(radio(id).getCheck(), 2) << id;
+  test::saveScreenshot(*dialog, QStringLiteral("stats-setup"));
 }
 
 TEST_F(StatSelectDialogTest, EveryOtherStatisticStartsFromAllPersons) {
