@@ -21,6 +21,7 @@ int runPersons(int argc, char** argv);
 int runTree(int argc, char** argv);
 int runValidate(int argc, char** argv);
 int runSearch(int argc, char** argv);
+int runStats(int argc, char** argv);
 int runReport(int argc, char** argv);
 
 }  // namespace kinvela::tool

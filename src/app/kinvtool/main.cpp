@@ -39,6 +39,9 @@ constexpr Subcommand kSubcommands[] = {
     {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]"},
     {"search", runSearch,
      "search DB.gen TEXT [--families] [--fields names,dates,places,sources,addresses,notes,other]"},
+    {"stats", runStats,
+     "stats DB.gen --kind 1-5 [--select all|ancestors|descendants --person N] [--format 0-7] "
+     "[--today YYYY-MM-DD] [--pdf FILE]"},
     {"report", runReport,
      "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
      "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "

@@ -32,6 +32,7 @@
 #include "gui/shell/GeneralSetupWindow.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainMenu.h"
+#include "gui/statistics/StatSelectDialog.h"
 #include "gui/trees/TreeSetupDialog.h"
 
 namespace kinvela {
@@ -96,7 +97,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1404, &MainWindow::onFamilies},
     {1402, &MainWindow::onTextSearch},
     {1201, &MainWindow::onTrees},
-    {1301, nullptr},  // Statistics
+    {1301, &MainWindow::onStatistics},
     {1601, &MainWindow::onPrintouts},
     {1501, &MainWindow::onGeneralSetup},
     {1502, &MainWindow::onDateConversion},
@@ -303,6 +304,12 @@ void MainWindow::onTrees() {
 void MainWindow::onDateConversion() {
   DateConvertDialog dialog(this, database_, profile_.dateFormat, app_.today, app_.dialogs,
                            app_.help);
+  dialog.exec();
+}
+
+void MainWindow::onStatistics() {
+  StatSelectDialog dialog(this, database_, profile_, app_.today, app_.dialogs, app_.help,
+                          app_.lastPickedRow, &printouts_);
   dialog.exec();
 }
 

@@ -95,6 +95,7 @@ class MainWindow : public QMainWindow {
   void onFamilies();
   void onTrees();
   void onDateConversion();
+  void onStatistics();
   void onDatabaseInformation();
   void onPrintouts();
   void onHelpIndex();

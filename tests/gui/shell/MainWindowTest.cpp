@@ -124,7 +124,7 @@ constexpr MenuRow kMenu[] = {
     {1404, "&Families...", "&Data", true},
     {1402, "&Text search...", "&Data", true},
     {1201, "&Trees", "", true},
-    {1301, "&Statistics", "", false},
+    {1301, "&Statistics", "", true},
     {1601, "&Printouts", "", true},
     {1501, "&General setup...", "&Maintenance", true},
     {1502, "&Date-conversion...", "&Maintenance", true},
