@@ -47,6 +47,10 @@ struct ImportFailure {
   bool operator==(const ImportFailure&) const = default;
 };
 
+// What the result says of a file without its trailer.
+inline constexpr const char* kMayBeIncomplete =
+    "The file ends before its trailer (0 TRLR): it may be incomplete.";
+
 // One line of English for a tool or a message box.
 std::string describe(const ImportFailure& failure);
 

@@ -13,6 +13,9 @@
 #include "gui/dates/DateConvertDialog.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
+#include "gui/gedcom/ExportDialog.h"
+#include "gui/gedcom/ImportDialog.h"
+#include "gui/gedcom/ImportRun.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
@@ -82,8 +85,8 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1102, &MainWindow::onOpen},
     {1103, &MainWindow::onSave},
     {1104, &MainWindow::onSaveAs},
-    {1105, nullptr},  // Import
-    {1106, nullptr},  // Export
+    {1105, &MainWindow::onImport},
+    {1106, &MainWindow::onExport},
     {1107, &MainWindow::onExit},
     {1401, &MainWindow::onPersons},
     {1404, &MainWindow::onFamilies},
@@ -222,6 +225,25 @@ void MainWindow::onOpen() { runFileCommand(FileCommand::open, true); }
 void MainWindow::onSave() { runFileCommand(FileCommand::save, false); }
 void MainWindow::onSaveAs() { runFileCommand(FileCommand::saveAs, true); }
 void MainWindow::onExit() { close(); }
+
+void MainWindow::onImport() {
+  if (!runFileCommand(FileCommand::import, false)) return;
+  const GedcomContext context{database_,    profile_,    app_.today,   app_.lastPickedRow,
+                              app_.dialogs, app_.help,   app_.prompts, gedcomPath_};
+  ImportDialog dialog(this, context);
+  if (dialog.exec() != 1) return;
+  if (!importGedcomFile(this, context, gedcomPath_, dialog.createNewDatabase())) return;
+  // The family editors show the persons of the database as it was.
+  for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
+  showCaption();
+}
+
+void MainWindow::onExport() {
+  const GedcomContext context{database_,    profile_,    app_.today,   app_.lastPickedRow,
+                              app_.dialogs, app_.help,   app_.prompts, gedcomPath_};
+  ExportDialog dialog(this, context);
+  dialog.exec();
+}
 
 GeneralSetupWindow* MainWindow::generalSetupWindow() const { return setupWindow_.data(); }
 

@@ -80,6 +80,8 @@ class MainWindow : public QMainWindow {
   void onOpen();
   void onSave();
   void onSaveAs();
+  void onImport();
+  void onExport();
   void onExit();
   void onPersons();
   void onGeneralSetup();
@@ -95,6 +97,7 @@ class MainWindow : public QMainWindow {
   Profile profile_;
   FieldContext fields_;  // what entry fields of the windows opened from here work with
   QPointer<GeneralSetupWindow> setupWindow_;
+  QString gedcomPath_;  // shared by the import and export dialogs
   std::map<int, QAction*> actions_;
   bool exited_ = false;
 };
