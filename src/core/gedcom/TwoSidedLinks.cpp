@@ -1,61 +1,72 @@
 #include "core/gedcom/TwoSidedLinks.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <utility>
 
 namespace kinvela {
 
 namespace {
 
-// The two sides of the spouse link and of the child link.
-enum Side { personMarriage, familySpouse, personParent, familyChild, kSides };
+bool statedByPerson(LinkClaim::Kind kind) {
+  return kind == LinkClaim::Kind::marriage || kind == LinkClaim::Kind::parentFamily;
+}
 
-Side sideOf(LinkClaim::Kind kind) {
-  switch (kind) {
+// The claim the other side would state for claim.
+bool counterpartOf(const LinkClaim& claim, const LinkClaim& other) {
+  if (other.person != claim.person || other.family != claim.family) return false;
+  switch (claim.kind) {
     case LinkClaim::Kind::marriage:
-      return personMarriage;
+      return other.kind == LinkClaim::Kind::husband || other.kind == LinkClaim::Kind::wife;
     case LinkClaim::Kind::husband:
     case LinkClaim::Kind::wife:
-      return familySpouse;
+      return other.kind == LinkClaim::Kind::marriage;
     case LinkClaim::Kind::parentFamily:
-      return personParent;
+      return other.kind == LinkClaim::Kind::child;
     case LinkClaim::Kind::child:
-      return familyChild;
+      return other.kind == LinkClaim::Kind::parentFamily;
   }
-  return personMarriage;
+  return false;
 }
 
-Side otherSide(Side side) {
-  switch (side) {
-    case personMarriage:
-      return familySpouse;
-    case familySpouse:
-      return personMarriage;
-    case personParent:
-      return familyChild;
-    default:
-      return personParent;
-  }
-}
+// Where the claims of each person's and each family's record lie: a record's claims come
+// one after another, as its lines do.
+using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
 
-// Numbers of persons and families are below 32768: a pair fits one key.
-std::uint32_t keyOf(const LinkClaim& claim) {
-  return (static_cast<std::uint32_t>(claim.person) << 16) |
-         static_cast<std::uint32_t>(claim.family & 0xFFFF);
+void widen(Ranges& ranges, int number, std::size_t at) {
+  if (number < 0) return;
+  if (ranges.size() <= static_cast<std::size_t>(number)) ranges.resize(number + 1, {0, 0});
+  auto& range = ranges[static_cast<std::size_t>(number)];
+  if (range.first == range.second) range.first = at;
+  range.second = at + 1;
 }
 
 }  // namespace
 
 std::vector<bool> twoSidedLinks(const std::vector<LinkClaim>& claims) {
-  std::array<std::vector<std::uint32_t>, kSides> stated;
-  for (const LinkClaim& claim : claims) stated[sideOf(claim.kind)].push_back(keyOf(claim));
-  for (auto& keys : stated) std::sort(keys.begin(), keys.end());
+  Ranges ofPerson;
+  Ranges ofFamily;
+  for (std::size_t i = 0; i < claims.size(); ++i) {
+    const LinkClaim& claim = claims[i];
+    if (statedByPerson(claim.kind)) {
+      widen(ofPerson, claim.person, i);
+    } else {
+      widen(ofFamily, claim.family, i);
+    }
+  }
   std::vector<bool> confirmed;
   confirmed.reserve(claims.size());
   for (const LinkClaim& claim : claims) {
-    const auto& other = stated[otherSide(sideOf(claim.kind))];
-    confirmed.push_back(std::binary_search(other.begin(), other.end(), keyOf(claim)));
+    // The other side is the record named.
+    const Ranges& ranges = statedByPerson(claim.kind) ? ofFamily : ofPerson;
+    const int other = statedByPerson(claim.kind) ? claim.family : claim.person;
+    bool found = false;
+    if (other >= 0 && static_cast<std::size_t>(other) < ranges.size()) {
+      const auto [begin, end] = ranges[static_cast<std::size_t>(other)];
+      found = std::any_of(claims.begin() + static_cast<std::ptrdiff_t>(begin),
+                          claims.begin() + static_cast<std::ptrdiff_t>(end),
+                          [&](const LinkClaim& c) { return counterpartOf(claim, c); });
+    }
+    confirmed.push_back(found);
   }
   return confirmed;
 }
