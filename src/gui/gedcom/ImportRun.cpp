@@ -1,7 +1,10 @@
 #include "gui/gedcom/ImportRun.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +29,19 @@ constexpr int kCannotOpenMessage = 5;  // "The file cannot be opened"
 constexpr int kNotGedcomMessage = 17;  // "The file is not in GEDCOM-format"
 constexpr int kSteps = 1000;           // finer than the meter's bar and its percentage
 
+// A window that the window system has not shown yet takes no painting: wait for it to
+// be shown, for a second at most, so the meter is seen from its start.
+void waitUntilShown(QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  QTimer wake;  // ends each wait below even when no event comes
+  wake.start(20);
+  while (window.windowHandle() && !window.windowHandle()->isExposed() && waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+  }
+}
+
 // Feeds the meter the records read so far. It is shown again only when it would look
 // different, and each time the pending paint events (never the user's input) are handled,
 // so the windows stay drawn while the import holds the one thread.
@@ -34,7 +50,10 @@ class MeterFeed {
   explicit MeterFeed(ProgressMeter& meter) : meter_(meter) {}
 
   void operator()(int done, int total) {
-    if (done == 0) meter_.setTotal(total);
+    if (done == 0) {
+      meter_.setTotal(total);
+      waitUntilShown(meter_);
+    }
     const int step = total > 0 ? static_cast<int>(std::int64_t{done} * kSteps / total) : kSteps;
     if (step == shownStep_) return;
     shownStep_ = step;
