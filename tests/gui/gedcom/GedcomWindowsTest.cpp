@@ -212,6 +212,8 @@ TEST_F(GedcomWindowsTest, ImportOfAnotherProgramsFileMakesTheNewDatabase) {
   EXPECT_TRUE(database().hasFileName);
   EXPECT_TRUE(database().databaseChanged);
   EXPECT_EQ(window_->windowTitle(), folder_.file(QStringLiteral("gramps.gen")).toUpper());
+  test::clickControl(*status, ImportStatusWindow::kHelp);
+  EXPECT_EQ(help_.topics, std::vector<int>{ImportStatusWindow::kHelpContext});
   test::clickControl(*status, ImportStatusWindow::kOk);
   QTest::qWait(0);
   EXPECT_EQ(statusWindow(), nullptr);
@@ -279,6 +281,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ADatabaseFile", QByteArray("\xEC\x03\x00\x00\x0A\x00\x05\x00", 8),
                     QStringLiteral("The file is not in GEDCOM-format")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A GEDCOM file whose name ends in N would become a new database of its own name: the
+// file is refused rather than replaced by the database at the next save.
+TEST_F(GedcomWindowsTest, ImportOfAFileThatWouldBeItsOwnDatabaseIsRefused) {
+  start();
+  const QByteArray gedcom = "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Hans\r\n0 TRLR\r\n";
+  folder_.write(QStringLiteral("hans.gen"), gedcom);
+  importFile(QStringLiteral("hans.gen"), true);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("give another file")))
+      << dialogs_.messages[0].text.toStdString();
+  EXPECT_EQ(statusWindow(), nullptr);
+  EXPECT_EQ(database().persons.count(), 0);
+  EXPECT_FALSE(database().hasFileName);
+  EXPECT_EQ(bytesOf(folder_.file(QStringLiteral("hans.gen"))), gedcom);
+}
 
 // The largest file the database holds: the meter's value rises while the import runs.
 TEST_F(GedcomWindowsTest, TheProgressMeterRisesDuringALargeImport) {
