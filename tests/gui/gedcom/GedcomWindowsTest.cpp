@@ -212,8 +212,13 @@ TEST_F(GedcomWindowsTest, ImportOfAnotherProgramsFileMakesTheNewDatabase) {
   EXPECT_TRUE(database().hasFileName);
   EXPECT_TRUE(database().databaseChanged);
   EXPECT_EQ(window_->windowTitle(), folder_.file(QStringLiteral("gramps.gen")).toUpper());
+  // F1 and the Help button show the window's topic.
+  status->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(status));
+  QTest::keyClick(status->focusWidget() ? status->focusWidget() : status, Qt::Key_F1);
   test::clickControl(*status, ImportStatusWindow::kHelp);
-  EXPECT_EQ(help_.topics, std::vector<int>{ImportStatusWindow::kHelpContext});
+  EXPECT_EQ(help_.topics,
+            (std::vector<int>{ImportStatusWindow::kHelpContext, ImportStatusWindow::kHelpContext}));
   test::clickControl(*status, ImportStatusWindow::kOk);
   QTest::qWait(0);
   EXPECT_EQ(statusWindow(), nullptr);
