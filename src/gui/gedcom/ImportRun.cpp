@@ -42,9 +42,9 @@ void waitUntilShown(QWidget& window) {
   }
 }
 
-// Feeds the meter the records read so far. It is shown again only when it would look
-// different, and each time the pending paint events (never the user's input) are handled,
-// so the windows stay drawn while the import holds the one thread.
+// Feeds the meter the records read so far. It is shown again at each thousandth of the
+// total, and each time the pending paint events (never the user's input) are handled, so
+// the windows stay drawn while the import holds the one thread.
 class MeterFeed {
  public:
   explicit MeterFeed(ProgressMeter& meter) : meter_(meter) {}
