@@ -15,6 +15,9 @@
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
 #include "gui/editing/TextSearchDialog.h"
+#include "gui/gedcom/ExportDialog.h"
+#include "gui/gedcom/ImportDialog.h"
+#include "gui/gedcom/ImportRun.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
@@ -90,8 +93,8 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1102, &MainWindow::onOpen},
     {1103, &MainWindow::onSave},
     {1104, &MainWindow::onSaveAs},
-    {1105, nullptr},  // Import
-    {1106, nullptr},  // Export
+    {1105, &MainWindow::onImport},
+    {1106, &MainWindow::onExport},
     {1107, &MainWindow::onExit},
     {1401, &MainWindow::onPersons},
     {1404, &MainWindow::onFamilies},
@@ -218,17 +221,17 @@ bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
     const WaitCursor hourGlass;
     wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
-  // The family editors and a family group's printout show persons of the database that
-  // was replaced.
-  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open ||
-                        command == FileCommand::import;
-  if (wentOn && replaced) {
-    if (ListWindow* printout = printouts_.window()) printout->close();
-    for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
-    emit databaseReplaced();
-  }
+  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open;
+  if (wentOn && replaced) closeDatabaseWindows();
   if (retitle) showCaption();
   return wentOn;
+}
+
+// The family editors, a printout and the trees show persons of the database as it was.
+void MainWindow::closeDatabaseWindows() {
+  if (ListWindow* printout = printouts_.window()) printout->close();
+  for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
+  emit databaseReplaced();
 }
 
 void MainWindow::onNew() { runFileCommand(FileCommand::newDatabase, true); }
@@ -236,6 +239,24 @@ void MainWindow::onOpen() { runFileCommand(FileCommand::open, true); }
 void MainWindow::onSave() { runFileCommand(FileCommand::save, false); }
 void MainWindow::onSaveAs() { runFileCommand(FileCommand::saveAs, true); }
 void MainWindow::onExit() { close(); }
+
+void MainWindow::onImport() {
+  if (!runFileCommand(FileCommand::import, false)) return;
+  const GedcomContext context{database_,    profile_,    app_.today,   app_.lastPickedRow,
+                              app_.dialogs, app_.help,   app_.prompts, gedcomPath_};
+  ImportDialog dialog(this, context);
+  if (dialog.exec() != 1) return;
+  if (!importGedcomFile(this, context, gedcomPath_, dialog.createNewDatabase())) return;
+  closeDatabaseWindows();
+  showCaption();
+}
+
+void MainWindow::onExport() {
+  const GedcomContext context{database_,    profile_,    app_.today,   app_.lastPickedRow,
+                              app_.dialogs, app_.help,   app_.prompts, gedcomPath_};
+  ExportDialog dialog(this, context);
+  dialog.exec();
+}
 
 GeneralSetupWindow* MainWindow::generalSetupWindow() const { return setupWindow_.data(); }
 
