@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
 #include "gui/shell/GuiPrompts.h"
+#include "gui/shell/PromptDialogs.h"
 
 namespace kinvela {
 
@@ -72,6 +74,15 @@ std::string targetOf(const Database& database, const std::string& path, bool cre
   return database.hasFileName ? database.fileName : std::string();
 }
 
+// A new database named like an existing file would write over it at the next save: the
+// user says first whether that file may go.
+bool mayTakeNameOf(QWidget* owner, const std::string& target) {
+  std::error_code error;
+  if (!std::filesystem::exists(target, error)) return true;
+  ReplaceQuestionDialog question(toQString(target), owner);
+  return question.exec() == ReplaceQuestionDialog::kYes;
+}
+
 void showFailure(QWidget* owner, const GedcomContext& context, const std::string& path,
                  const ImportFailure& failure) {
   switch (failure.kind) {
@@ -96,6 +107,7 @@ ImportStatusWindow* importGedcomFile(QWidget* owner, const GedcomContext& contex
     context.prompts.showFileProblem(file, "is the database it would be read into; give another file");
     return nullptr;
   }
+  if (createNew && !mayTakeNameOf(owner, target)) return nullptr;
   ImportOutcome outcome;
   {
     const WaitCursor hourGlass;

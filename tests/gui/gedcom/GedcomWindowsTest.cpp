@@ -31,6 +31,7 @@
 #include "gui/shell/FileChooser.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/PrintAbortDialog.h"
+#include "gui/shell/PromptDialogs.h"
 #include "shell/ProgramTest.h"
 #include "shell/ShellTestSupport.h"
 
@@ -301,6 +302,35 @@ TEST_F(GedcomWindowsTest, ImportOfAFileThatWouldBeItsOwnDatabaseIsRefused) {
   EXPECT_EQ(database().persons.count(), 0);
   EXPECT_FALSE(database().hasFileName);
   EXPECT_EQ(bytesOf(folder_.file(QStringLiteral("hans.gen"))), gedcom);
+}
+
+// A new database named like an existing file would replace it at the next save: the
+// import asks first, and No leaves both the file and the open database as they were.
+TEST_F(GedcomWindowsTest, ImportAsANewDatabaseAsksBeforeTakingTheNameOfAnExistingFile) {
+  start();
+  QFile::copy(QStringLiteral(KINVELA_TEST_DATA "/gedcom/GrampsUtf8.ged"),
+              folder_.file(QStringLiteral("gramps.ged")));
+  const QByteArray existing = "not to be lost";
+  folder_.write(QStringLiteral("gramps.gen"), existing);
+  for (const int answer : {ReplaceQuestionDialog::kNo, ReplaceQuestionDialog::kYes}) {
+    bool asked = false;
+    test::whenDialogOpens(QStringLiteral("IMPORT_SELECT"), [&](QWidget& dialog) {
+      qobject_cast<Radio3D*>(findControl(dialog, ImportDialog::kCreateNew))->click();
+      test::typeInto(dialog, FileChooser::kNameEdit, QStringLiteral("gramps.ged"));
+      test::whenDialogOpens(QStringLiteral("REPLACEQUESTION"), [&](QWidget& question) {
+        asked = true;
+        test::clickControl(question, answer);
+      });
+      test::clickControl(dialog, ImportDialog::kOk);
+    });
+    window_->runCommand(kImport);
+    EXPECT_TRUE(asked);
+    const bool imported = answer == ReplaceQuestionDialog::kYes;
+    EXPECT_EQ(database().persons.count(), imported ? 8 : 0);
+    EXPECT_EQ(database().hasFileName, imported);
+    EXPECT_EQ(statusWindow() != nullptr, imported);
+  }
+  EXPECT_EQ(bytesOf(folder_.file(QStringLiteral("gramps.gen"))), existing);
 }
 
 // The largest file the database holds: the meter's value rises while the import runs.
