@@ -146,6 +146,9 @@ int runReport(int argc, char** argv) {
   const std::string& file = args->positional[0];
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
+  // As the program names an opened database: its reference material is found by it.
+  database.fileName = file;
+  database.hasFileName = true;
   Profile profile = toolProfile(*args);
   if (format) profile.dateFormat = static_cast<DateFormat>(*formatNumber);
   if (*person != 0) {

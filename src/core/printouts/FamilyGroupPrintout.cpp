@@ -104,7 +104,7 @@ class FamilyGroupPrintout : public SheetPrintout {
     }
     for (const TextRow& row : kTextRows) {
       if (!job.choice(row.choice)) continue;
-      const std::string value = person->fieldText(row.field, false);
+      const std::string& value = rowValue(*person, row);
       if (value.empty()) continue;
       if (!labelLine(rowLabel(*this, row), row.label == 0 ? 'B' : 'N')) return false;
       drawText(valX_, value, 'N');
