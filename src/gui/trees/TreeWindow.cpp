@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <array>
 #include <string>
@@ -253,6 +254,41 @@ void TreeWindow::scrolled(QScrollBar& bar, ScrollAction action) {
   }
   bar.setSliderPosition(horizontal ? state_->horizontalPosition() : state_->verticalPosition());
   canvas_->update();
+}
+
+// The keys do what the scroll bars do, so a large tree can be read without a mouse;
+// Escape closes the window like the other windows of the program.
+void TreeWindow::keyPressEvent(QKeyEvent* event) {
+  const auto scroll = [this](QScrollBar& bar, ScrollAction action) {
+    if (state_->overview()) return;
+    scrolled(bar, action);
+    scrolled(bar, ScrollAction::endScroll);
+  };
+  switch (event->key()) {
+    case Qt::Key_Left:
+      scroll(*horizontalBar_, ScrollAction::lineBack);
+      break;
+    case Qt::Key_Right:
+      scroll(*horizontalBar_, ScrollAction::lineOn);
+      break;
+    case Qt::Key_Up:
+      scroll(*verticalBar_, ScrollAction::lineBack);
+      break;
+    case Qt::Key_Down:
+      scroll(*verticalBar_, ScrollAction::lineOn);
+      break;
+    case Qt::Key_PageUp:
+      scroll(*verticalBar_, ScrollAction::pageBack);
+      break;
+    case Qt::Key_PageDown:
+      scroll(*verticalBar_, ScrollAction::pageOn);
+      break;
+    case Qt::Key_Escape:
+      close();
+      break;
+    default:
+      QMainWindow::keyPressEvent(event);
+  }
 }
 
 void TreeWindow::resized() {

@@ -62,6 +62,7 @@ class TreeWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Persons may have been changed in other windows while this one was in the background.
   void changeEvent(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -311,6 +312,30 @@ TEST_F(LargeTreeWindowTest, ScrollBarsMoveThePictureWhenTheButtonIsReleased) {
   EXPECT_EQ(state.horizontalPosition(), after);
   EXPECT_EQ(state.originX(),
             static_cast<int>(std::lround(window.layout().totalWidth * after / 100.0)));
+}
+
+// The arrows and the page keys scroll as the scroll bars do; Escape closes the window.
+TEST_F(LargeTreeWindowTest, TheKeysScrollThePictureAndEscapeCloses) {
+  TreeWindow& window = openComplete();
+  const TreeWindowState& state = window.state();
+  const int across = state.horizontalPosition();
+  const int down = state.verticalPosition();
+  QTest::keyClick(&window, Qt::Key_Down);
+  EXPECT_EQ(state.verticalPosition(), down + 1);
+  EXPECT_EQ(state.originY(), (down + 1) * state.verticalUnit());
+  QTest::keyClick(&window, Qt::Key_PageDown);
+  EXPECT_GT(state.verticalPosition(), down + 1);
+  QTest::keyClick(&window, Qt::Key_PageUp);
+  QTest::keyClick(&window, Qt::Key_Up);
+  EXPECT_EQ(state.verticalPosition(), down);
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_GT(state.horizontalPosition(), across);
+  QTest::keyClick(&window, Qt::Key_Left);
+  EXPECT_EQ(state.horizontalPosition(), across);
+  const QPointer<TreeWindow> watched(&window);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
 }
 
 TEST_F(TreeWindowTest, ANarrowTreeScrollsAcrossInSteps) {
