@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/database/Database.h"
-#include "core/dates/Ages.h"
+#include "core/database/Validation.h"
 #include "core/printouts/LayoutParts.h"
 #include "core/printouts/PageLoops.h"
 #include "core/printouts/ReportLayouts.h"
@@ -48,34 +48,6 @@ class TextSearchPrintout : public ListPrintout {
   int c0_ = 0, c1_ = 0;
 };
 
-// One row of the validation texts: the finding's string and the value shown beside it.
-enum class FindingValue { none, field, age, marriageDate, divorceDate };
-struct FindingText {
-  int text;
-  FindingValue value;
-  int field;
-};
-
-const FindingText* personFinding(int code) {
-  static constexpr FindingText kTexts[] = {
-      {231, FindingValue::field, 2}, {232, FindingValue::field, 4}, {233, FindingValue::field, 6},
-      {234, FindingValue::field, 8}, {235, FindingValue::none, 0},  {236, FindingValue::age, 0},
-      {238, FindingValue::none, 0},
-  };
-  return code >= 1 && code <= 7 ? &kTexts[code - 1] : nullptr;
-}
-
-const FindingText* familyFinding(int code) {
-  static constexpr FindingText kTexts[] = {
-      {239, FindingValue::none, 0}, {240, FindingValue::none, 0},
-      {241, FindingValue::marriageDate, 0}, {242, FindingValue::divorceDate, 0},
-      {243, FindingValue::none, 0}, {244, FindingValue::none, 0},
-  };
-  return code >= 1 && code <= 6 ? &kTexts[code - 1] : nullptr;
-}
-
-constexpr int kYearsText = 237;  // " years"
-
 // The data-validation report: the findings of a person or family under one heading, the
 // heading repeated on a page where they continue.
 class ValidationPrintout : public ListPrintout {
@@ -104,33 +76,20 @@ class ValidationPrintout : public ListPrintout {
       drawText(c0_, headingText(person, family), 'B');
       headed_ = heading;
     }
-    const FindingText* row = finding.isPerson ? personFinding(finding.code) : familyFinding(finding.code);
-    if (row == nullptr) return true;
+    const int textId = findingTextId(finding);
+    if (textId == 0) return true;
     if (!nextLine()) return false;
-    drawText(c1_, text(row->text), 'N');
-    if (row->value != FindingValue::none) drawText(c2_, valueText(*row, person, family), 'N');
+    drawText(c1_, text(textId), 'N');
+    const ReportContext& context = this->context();
+    const std::string value =
+        findingValue(finding, context.database, context.profile.dateFormat, context.today);
+    if (!value.empty()) drawText(c2_, value, 'N');
     return true;
   }
 
   std::string headingText(const Person* person, const Family* family) const {
     if (person != nullptr) return person->nameWithNumber(true);
     return family != nullptr ? coupleName(*this, *family) : std::string();
-  }
-
-  std::string valueText(const FindingText& row, const Person* person, const Family* family) const {
-    const ReportContext& context = this->context();
-    switch (row.value) {
-      case FindingValue::field: return person != nullptr ? person->fieldText(row.field, false) : "";
-      case FindingValue::age:
-        return person != nullptr ? std::to_string(ageAtDeath(*person, context.profile.dateFormat,
-                                                             context.today)) +
-                                       text(kYearsText)
-                                 : "";
-      case FindingValue::marriageDate: return family != nullptr ? family->marriageDate() : "";
-      case FindingValue::divorceDate: return family != nullptr ? family->divorceDate() : "";
-      case FindingValue::none: break;
-    }
-    return "";
   }
 
   struct Heading {
