@@ -25,6 +25,32 @@ std::int32_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
 
 int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
+// Where a scroll action takes a bar's position: by a line or a page, or to the thumb.
+int scrolledTo(ScrollAction action, int current, int line, int page, int thumb) {
+  switch (action) {
+    case ScrollAction::lineBack:
+      return current - line;
+    case ScrollAction::lineOn:
+      return current + line;
+    case ScrollAction::pageBack:
+      return current - page;
+    case ScrollAction::pageOn:
+      return current + page;
+    case ScrollAction::thumbPosition:
+    case ScrollAction::thumbTrack:
+      return thumb;
+    case ScrollAction::endScroll:
+      break;
+  }
+  return current;
+}
+
+// Line and page clicks move the thumb at once and the picture when the scroll ends.
+bool movesPicture(ScrollAction action) {
+  return action == ScrollAction::thumbPosition || action == ScrollAction::thumbTrack ||
+         action == ScrollAction::endScroll;
+}
+
 }  // namespace
 
 TreeWindowState::TreeWindowState(TreeLayout& layout, std::int16_t startPerson) : layout_(layout) {
@@ -115,60 +141,16 @@ bool TreeWindowState::navigate(Relative relative) {
 
 void TreeWindowState::scrollHorizontally(ScrollAction action, int position) {
   const int step = horizontalStep();
-  int next = hPosition_;
-  switch (action) {
-    case ScrollAction::lineBack:
-      next -= step / 4;
-      break;
-    case ScrollAction::lineOn:
-      next += step / 4;
-      break;
-    case ScrollAction::pageBack:
-      next -= step;
-      break;
-    case ScrollAction::pageOn:
-      next += step;
-      break;
-    case ScrollAction::thumbPosition:
-    case ScrollAction::thumbTrack:
-      next = position;
-      break;
-    case ScrollAction::endScroll:
-      break;
-  }
-  hPosition_ = std::clamp(next, 0, kHorizontalRange);
-  const bool moves = action == ScrollAction::thumbPosition || action == ScrollAction::thumbTrack ||
-                     action == ScrollAction::endScroll;
-  if (moves) originX_ = mulDiv(totalWidth(), hPosition_, kHorizontalRange);
+  hPosition_ = std::clamp(scrolledTo(action, hPosition_, step / 4, step, position), 0,
+                          kHorizontalRange);
+  if (movesPicture(action)) originX_ = mulDiv(totalWidth(), hPosition_, kHorizontalRange);
   computeViewRect();
 }
 
 void TreeWindowState::scrollVertically(ScrollAction action, int position) {
-  int next = vPosition_;
-  switch (action) {
-    case ScrollAction::lineBack:
-      next -= 1;
-      break;
-    case ScrollAction::lineOn:
-      next += 1;
-      break;
-    case ScrollAction::pageBack:
-      next -= kVerticalPage;
-      break;
-    case ScrollAction::pageOn:
-      next += kVerticalPage;
-      break;
-    case ScrollAction::thumbPosition:
-    case ScrollAction::thumbTrack:
-      next = position;
-      break;
-    case ScrollAction::endScroll:
-      break;
-  }
-  vPosition_ = std::clamp(next, 0, verticalRange());
-  const bool moves = action == ScrollAction::thumbPosition || action == ScrollAction::thumbTrack ||
-                     action == ScrollAction::endScroll;
-  if (moves) originY_ = vPosition_ * vUnit_;
+  vPosition_ = std::clamp(scrolledTo(action, vPosition_, 1, kVerticalPage, position), 0,
+                          verticalRange());
+  if (movesPicture(action)) originY_ = vPosition_ * vUnit_;
   computeViewRect();
 }
 
