@@ -28,6 +28,7 @@
 #include "gui/shell/GeneralSetupWindow.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainMenu.h"
+#include "gui/trees/TreeSetupDialog.h"
 
 namespace kinvela {
 
@@ -88,7 +89,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1401, &MainWindow::onPersons},
     {1404, &MainWindow::onFamilies},
     {1402, nullptr},  // Text search
-    {1201, nullptr},  // Trees
+    {1201, &MainWindow::onTrees},
     {1301, nullptr},  // Statistics
     {1601, nullptr},  // Printouts
     {1501, &MainWindow::onGeneralSetup},
@@ -123,6 +124,7 @@ MainWindow::MainWindow(AppContext& app)
 }
 
 MainWindow::~MainWindow() {
+  emit databaseReplaced();
   if (app_.dialogs.mainWindow() == this) app_.dialogs.setMainWindow(nullptr);
 }
 
@@ -209,9 +211,11 @@ bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
     wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
   // The family editors show persons of the database that was replaced.
-  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open;
+  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open ||
+                        command == FileCommand::import;
   if (wentOn && replaced) {
     for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
+    emit databaseReplaced();
   }
   if (retitle) showCaption();
   return wentOn;
@@ -245,6 +249,17 @@ void MainWindow::onFamilies() {
   new FamilyEditor(this, database_, app_.prompts, fields_, app_.lastPickedRow);
 }
 
+// Each OK there opens a tree window, which closes when the database is replaced.
+void MainWindow::onTrees() {
+  TreeContext context{database_,  profile_,     app_.today, app_.lastPickedRow,
+                      app_.dialogs, app_.help,
+                      [this](QWidget& window) {
+                        connect(this, &MainWindow::databaseReplaced, &window, &QWidget::close);
+                      }};
+  TreeSetupDialog dialog(this, context);
+  dialog.exec();
+}
+
 void MainWindow::onDateConversion() {
   DateConvertDialog dialog(this, database_, profile_.dateFormat, app_.today, app_.dialogs,
                            app_.help);
@@ -271,6 +286,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (exited_) return;
   // The setup window writes its pages into the profile as it closes: before it is saved.
   if (setupWindow_) setupWindow_->close();
+  emit databaseReplaced();
   const QRect g = geometry();
   storePlacement(profile_, kMainWindowRect,
                  {static_cast<std::int16_t>(g.left()), static_cast<std::int16_t>(g.top()),

@@ -57,6 +57,11 @@ class MainWindow : public QMainWindow {
   // The caption for a file name: all of it in upper case, as the file system spells it.
   static QString captionOf(const std::string& fileName);
 
+ signals:
+  // The open database is no longer the one that windows beside this one show: after New,
+  // Open and Import, and as the program ends. Windows that hold its persons close.
+  void databaseReplaced();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -84,6 +89,7 @@ class MainWindow : public QMainWindow {
   void onPersons();
   void onGeneralSetup();
   void onFamilies();
+  void onTrees();
   void onDateConversion();
   void onDatabaseInformation();
   void onHelpIndex();

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+
+#include "core/trees/TreeRequest.h"
+#include "gui/editing/PickListContext.h"
+#include "gui/trees/TreeContext.h"
+
+class QAction;
+class QScrollBar;
+
+namespace kinvela {
+
+class PainterSurface;
+class StatusBar;
+class TreeCanvas;
+class TreeLayout;
+class TreeWindowState;
+enum class ScrollAction;
+
+// The tree window (window class "wintreewindow", menu TREEWINDOWMENU): an ancestor,
+// descendant, combination or complete tree on screen, built and laid out once when the
+// window opens. Detail mode shows the tree at full size under two scroll bars; overview
+// mode shrinks all of it into the window, with an inverted rectangle for the part detail
+// mode shows (drag it to choose that part) and the status bar. The current person's box
+// is framed: a click on a box, "&Father", "&Mother", "1. &Child" and "Find &person..."
+// make another person current and centre on it; a double click shows the person's
+// overview. A top-level window of its own: it stays usable beside the tree setup.
+class TreeWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kExit = 100;
+  static constexpr int kToggleMode = 101;
+  static constexpr int kFather = 102;
+  static constexpr int kMother = 103;
+  static constexpr int kFirstChild = 104;
+  static constexpr int kFindPerson = 105;
+  static constexpr int kHelp = 999;
+  static constexpr int kHelpContext = 14;
+
+  TreeWindow(const TreeRequest& request, const TreeContext& context);
+  ~TreeWindow() override;
+
+  const TreeLayout& layout() const { return *layout_; }
+  const TreeWindowState& state() const { return *state_; }
+  TreeCanvas* canvas() const { return canvas_; }
+  QScrollBar* horizontalBar() const { return horizontalBar_; }
+  QScrollBar* verticalBar() const { return verticalBar_; }
+  StatusBar* statusBar() const { return statusBar_; }
+  QAction* menuAction(int id) const;
+
+  // Menu command id of TREEWINDOWMENU.
+  void runCommand(int id);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenu();
+  void buildClient();
+  void placeFromProfile();
+
+  void toggleMode();
+  void findPerson();
+  void showOverviewDialog();
+  void scrolled(QScrollBar& bar, ScrollAction action);
+  void resized();
+  // The scroll bars and the picture after the state moved.
+  void showState();
+  void showStatus();
+
+  TreeContext context_;
+  PickListContext pickContext_;
+  std::unique_ptr<PainterSurface> measuring_;
+  std::unique_ptr<TreeLayout> layout_;
+  std::unique_ptr<TreeWindowState> state_;
+  TreeCanvas* canvas_ = nullptr;
+  QScrollBar* horizontalBar_ = nullptr;
+  QScrollBar* verticalBar_ = nullptr;
+  StatusBar* statusBar_ = nullptr;
+  std::map<int, QAction*> actions_;
+};
+
+}  // namespace kinvela
