@@ -37,9 +37,9 @@ void drawShadow(Surface& dc, const Rect& block) {
   dc.fillRect({block.right, block.top + kShadow, block.right + kShadow, block.bottom}, grey);
 }
 
-Rect allPagesBlock(const TreeLayout& layout, const PagePreview& preview) {
-  const Rect first = pageRectangle(layout, preview, 1);
-  const Rect last = pageRectangle(layout, preview, pageCount(layout));
+Rect allPagesBlock(const PageGrid& grid, const PagePreview& preview) {
+  const Rect first = pageRectangle(grid, preview, 1);
+  const Rect last = pageRectangle(grid, preview, grid.pageCount());
   return {first.left, first.top, last.right, last.bottom};
 }
 
@@ -79,23 +79,24 @@ void printTreePage(TreeLayout& layout, Surface& dc, int page, const LogFont& tre
 
 void paintPreview(TreeLayout& layout, Surface& dc, const PagePreview& preview, PrintView view,
                   int shownPage, const LogFont& treeFont) {
-  if (pageCount(layout) <= 0) return;
+  const PageGrid grid = pageGridOf(layout);
+  if (grid.pageCount() <= 0) return;
   dc.setBackgroundMode(BackgroundMode::transparent);
   dc.setTextColour(kMaroon);
   if (view == PrintView::allPages) {
     dc.setFont(LogFont{});
     dc.setTextAlign({});
-    for (int page = 1; page <= pageCount(layout); ++page) {
-      const Rect rect = pageRectangle(layout, preview, page);
+    for (int page = 1; page <= grid.pageCount(); ++page) {
+      const Rect rect = pageRectangle(grid, preview, page);
       drawPage(dc, rect);
       dc.drawText({rect.left, rect.top}, pageNumberText(page));
     }
-    drawShadow(dc, allPagesBlock(layout, preview));
+    drawShadow(dc, allPagesBlock(grid, preview));
     drawPrintTree(layout, dc, allPagesViewport(layout, preview),
                   previewFont(treeFont, preview.scaleY));
     return;
   }
-  const Rect page = onePageRectangle(layout, preview);
+  const Rect page = onePageRectangle(grid, preview);
   drawPage(dc, page);
   drawShadow(dc, page);
   dc.setClip(page);

@@ -31,7 +31,7 @@ struct Fit {
 };
 
 // A block of across x down pages, a x b millimetres, scaled to fit the client area.
-Fit fitBlock(const TreeLayout& layout, int across, int down, int clientWidth, int clientHeight) {
+Fit fitBlock(const PageGrid& layout, int across, int down, int clientWidth, int clientHeight) {
   const int a = across * millimetres(layout.pageWidth, layout.pxPerMmX);
   const int b = down * millimetres(layout.pageHeight, layout.pxPerMmY);
   if (a <= 0 || b <= 0) return {0, 0, 0.0, 0.0};
@@ -111,9 +111,14 @@ void layoutPages(TreeLayout& layout, const LogFont& treeFont, PrintOutput output
   notePages(layout, output);
 }
 
-std::int32_t pageCount(const TreeLayout& layout) { return layout.pagesAcross * layout.pagesDown; }
+PageGrid pageGridOf(const TreeLayout& layout) {
+  return {layout.pagesAcross, layout.pagesDown, layout.pageWidth,
+          layout.pageHeight,  layout.pxPerMmX,  layout.pxPerMmY};
+}
 
-PagePreview fitPreview(const TreeLayout& layout, int clientWidth, int clientHeight) {
+std::int32_t pageCount(const TreeLayout& layout) { return pageGridOf(layout).pageCount(); }
+
+PagePreview fitPreview(const PageGrid& layout, int clientWidth, int clientHeight) {
   const Fit all =
       fitBlock(layout, layout.pagesAcross, layout.pagesDown, clientWidth, clientHeight);
   const Fit one = fitBlock(layout, 1, 1, clientWidth, clientHeight);
@@ -121,7 +126,7 @@ PagePreview fitPreview(const TreeLayout& layout, int clientWidth, int clientHeig
           one.originX, one.originY, one.scaleX, one.scaleY};
 }
 
-Rect pageRectangle(const TreeLayout& layout, const PagePreview& preview, int page) {
+Rect pageRectangle(const PageGrid& layout, const PagePreview& preview, int page) {
   const int across = std::max(1, layout.pagesAcross);
   const int c = (page - 1) % across;
   const int r = (page - 1) / across;
@@ -131,15 +136,15 @@ Rect pageRectangle(const TreeLayout& layout, const PagePreview& preview, int pag
           preview.originX + rounded(w * (c + 1)), preview.originY + rounded(h * (r + 1))};
 }
 
-Rect onePageRectangle(const TreeLayout& layout, const PagePreview& preview) {
+Rect onePageRectangle(const PageGrid& layout, const PagePreview& preview) {
   return {preview.pageOriginX, preview.pageOriginY,
           preview.pageOriginX + rounded(layout.pageWidth * preview.pageScaleX),
           preview.pageOriginY + rounded(layout.pageHeight * preview.pageScaleY)};
 }
 
-int pageAt(const TreeLayout& layout, const PagePreview& preview, Point point) {
+int pageAt(const PageGrid& layout, const PagePreview& preview, Point point) {
   int found = 0;
-  for (int page = 1; page <= pageCount(layout); ++page) {
+  for (int page = 1; page <= layout.pageCount(); ++page) {
     const Rect r = pageRectangle(layout, preview, page);
     if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom) {
       found = page;

@@ -25,6 +25,21 @@ std::int32_t pagesToCover(std::int32_t length, std::int32_t page);
 // layout run, the number of pages across and down, and every box's page.
 void layoutPages(TreeLayout& layout, const LogFont& treeFont, PrintOutput output);
 
+// The grid of pages a print was laid out on: what the previews and their hit tests need
+// of the layout, kept as it was at the last paint.
+struct PageGrid {
+  std::int32_t pagesAcross = 0;
+  std::int32_t pagesDown = 0;
+  std::int32_t pageWidth = 0;
+  std::int32_t pageHeight = 0;
+  double pxPerMmX = 0.0;
+  double pxPerMmY = 0.0;
+
+  std::int32_t pageCount() const { return pagesAcross * pagesDown; }
+  bool operator==(const PageGrid&) const = default;
+};
+
+PageGrid pageGridOf(const TreeLayout& layout);
 std::int32_t pageCount(const TreeLayout& layout);
 
 // Where a window shows the pages: all of them at originX/Y and scaleX/Y, or one at
@@ -43,14 +58,14 @@ struct PagePreview {
   bool operator==(const PagePreview&) const = default;
 };
 
-PagePreview fitPreview(const TreeLayout& layout, int clientWidth, int clientHeight);
+PagePreview fitPreview(const PageGrid& grid, int clientWidth, int clientHeight);
 
 // Page p (1..) in the all-pages preview, right and bottom edges outside.
-Rect pageRectangle(const TreeLayout& layout, const PagePreview& preview, int page);
+Rect pageRectangle(const PageGrid& grid, const PagePreview& preview, int page);
 // The page of the one-page preview.
-Rect onePageRectangle(const TreeLayout& layout, const PagePreview& preview);
+Rect onePageRectangle(const PageGrid& grid, const PagePreview& preview);
 // The last page whose rectangle holds point, 0 when none does.
-int pageAt(const TreeLayout& layout, const PagePreview& preview, Point point);
+int pageAt(const PageGrid& grid, const PagePreview& preview, Point point);
 // A page's number in the all-pages preview: right-aligned in 3 characters.
 std::string pageNumberText(int page);
 

@@ -62,7 +62,7 @@ TEST_F(PrintPages, ATreeSmallerThanOnePageIsOnePageShownAsOneNumberedRectangle) 
   EXPECT_EQ(pageCount(*tree), 1);
 
   RecordingSurface window;
-  paintPreview(*tree, window, fitPreview(*tree, 600, 400), PrintView::allPages, 1, kTreeFont);
+  paintPreview(*tree, window, fitPreview(pageGridOf(*tree), 600, 400), PrintView::allPages, 1, kTreeFont);
   const auto rectangles = window.opsOf(DrawOp::Kind::rectangle);
   ASSERT_EQ(rectangles.size(), 1U);
   const auto texts = window.opsOf(DrawOp::Kind::text);
@@ -99,14 +99,15 @@ TEST_F(PrintPages, PreviewRectanglesAndThePageUnderAPoint) {
   const auto tree = printed(db, page, kDescendantTree, 1, 1, PrintOutput::book);
   tree->pagesAcross = 2;
   tree->pagesDown = 1;
-  const PagePreview preview = fitPreview(*tree, 440, 460);
+  const PageGrid grid = pageGridOf(*tree);
+  const PagePreview preview = fitPreview(grid, 440, 460);
   EXPECT_EQ((Ints{preview.originX, preview.originY}), (Ints{15, 25}));
   EXPECT_DOUBLE_EQ(preview.scaleX, 0.2);
   EXPECT_DOUBLE_EQ(preview.scaleY, 0.2);
-  EXPECT_EQ(pageRectangle(*tree, preview, 1), (Rect{15, 25, 215, 425}));
-  EXPECT_EQ(pageRectangle(*tree, preview, 2), (Rect{215, 25, 415, 425}));
+  EXPECT_EQ(pageRectangle(grid, preview, 1), (Rect{15, 25, 215, 425}));
+  EXPECT_EQ(pageRectangle(grid, preview, 2), (Rect{215, 25, 415, 425}));
   // One page of 100 x 200 mm: scale 2.1 by the height, 210 x 420.
-  EXPECT_EQ(onePageRectangle(*tree, preview), (Rect{110, 15, 320, 435}));
+  EXPECT_EQ(onePageRectangle(grid, preview), (Rect{110, 15, 320, 435}));
 
   struct Hit {
     Point point;
@@ -115,7 +116,7 @@ TEST_F(PrintPages, PreviewRectanglesAndThePageUnderAPoint) {
   for (const Hit& hit : {Hit{{15, 25}, 1}, Hit{{214, 424}, 1}, Hit{{215, 25}, 2},
                          Hit{{414, 300}, 2}, Hit{{415, 300}, 0}, Hit{{300, 425}, 0},
                          Hit{{14, 100}, 0}}) {
-    EXPECT_EQ(pageAt(*tree, preview, hit.point), hit.page) << hit.point.x << "," << hit.point.y;
+    EXPECT_EQ(pageAt(grid, preview, hit.point), hit.page) << hit.point.x << "," << hit.point.y;
   }
 
   // The one-page preview of page 2 shifts the tree one scaled page to the left.

@@ -211,7 +211,7 @@ TEST_F(SunCharts, PreviewsDrawRingsOnlyOnAllPagesAndTextOnlyWhenTheFontIsLegible
   const auto tree = sun(kAncestorSun, 1, 2);
   const auto paint = [&](PrintView view, int width) {
     RecordingSurface window;
-    paintPreview(*tree, window, fitPreview(*tree, width, width), view, 1, font);
+    paintPreview(*tree, window, fitPreview(pageGridOf(*tree), width, width), view, 1, font);
     return std::pair{count(window.ops(), DrawOp::Kind::ellipse) +
                          count(window.ops(), DrawOp::Kind::line),
                      count(window.ops(), DrawOp::Kind::text)};
