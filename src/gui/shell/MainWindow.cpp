@@ -28,6 +28,7 @@
 #include "gui/shell/GeneralSetupWindow.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainMenu.h"
+#include "gui/trees/PrintWindow.h"
 #include "gui/trees/TreeSetupDialog.h"
 
 namespace kinvela {
@@ -256,7 +257,10 @@ void MainWindow::onTrees() {
                       [this](QWidget& window) {
                         connect(this, &MainWindow::databaseReplaced, &window, &QWidget::close);
                       }};
-  TreeSetupDialog dialog(this, context);
+  TreeSetupDialog dialog(this, context, [this, context](const TreeRequest& request,
+                                                        TreeOutput output) {
+    context.adopt(*new PrintWindow(request, output, context, app_.printer));
+  });
   dialog.exec();
 }
 

@@ -1,0 +1,259 @@
+// The tree print window on the PDF printer (A4 at 300 dots per inch, the installation's
+// 10-point Arial), for the descendants of person 1 of a generated database.
+
+#include "gui/trees/PrintWindow.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "core/database/SampleDatabase.h"
+#include "core/shell/Profile.h"
+#include "core/trees/TreeLayout.h"
+#include "gui/look/Edit3D.h"
+#include "gui/shell/PrintAbortDialog.h"
+#include "gui/shell/ReportPrinter.h"
+#include "gui/shell/StatusBar.h"
+#include "gui/trees/PageSelectDialog.h"
+#include "gui/trees/PrintCanvas.h"
+#include "shell/ShellTestSupport.h"
+
+namespace kinvela {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The print dialog chooses a range of pages; the printer set-up can choose a paper too
+// small to have a single device unit.
+class PrintingDialogs : public test::ScriptedDialogs {
+ public:
+  bool printDialog(QWidget*, QPrinter& printer) override {
+    if (range.first != 0) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(range.first, range.second);
+    }
+    return true;
+  }
+  bool printerSetupDialog(QWidget*, QPrinter& printer) override {
+    if (tinyPaper) printer.setPageSize(QPageSize(QSizeF(0.1, 0.1), QPageSize::Millimeter));
+    return true;
+  }
+  std::pair<int, int> range{0, 0};
+  bool tinyPaper = false;
+};
+
+class PrintWindowTest : public ::testing::Test {
+ protected:
+  PrintWindowTest()
+      : database(makeSampleDatabase(SampleDatabaseOptions{.personCount = 400})),
+        printer(folder.file(QStringLiteral("tree.pdf")), Printer::Destination::pdfFile),
+        help(dialogs) {}
+
+  PrintWindow& open(TreeKind kind, TreeOutput output, bool index = false) {
+    TreeRequest request{1, kind, 99, TreeOptions{}};
+    for (int k : {TreeOptions::kIdNumber, 2, 6}) request.options.setFlag(k, true);
+    request.options.setFlag(TreeOptions::kIndex, index);
+    auto* window = new PrintWindow(request, output, context, printer);
+    window->resize(800, 600);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    windows.emplace_back(window);
+    return *window;
+  }
+
+  ~PrintWindowTest() override {
+    for (auto& window : windows) delete window.data();
+  }
+
+  static QPoint centreOf(const QRect& rect) { return rect.center(); }
+  static QRgb pixel(PrintWindow& window, QPoint at) {
+    return window.canvas()->picture().pixel(at);
+  }
+  static Strings cells(PrintWindow& window) {
+    Strings texts;
+    for (const auto& cell : window.statusBar()->cells()) texts.push_back(cell.text);
+    return texts;
+  }
+
+  test::CurrentFolder folder;
+  Database database;
+  Profile profile;
+  Today today{2000, 1, 1};
+  std::int16_t lastPickedRow = 0;
+  PrintingDialogs dialogs;
+  ReportPrinter printer;
+  test::RecordingHelp help;
+  TreeContext context{database, profile, today, lastPickedRow, dialogs, help, {}};
+  std::vector<QPointer<PrintWindow>> windows;
+};
+
+// A point inside a page rectangle, near its top left, clear of the page number and of
+// the tree drawn over the pages.
+QPoint insidePage(const QRect& rect) { return rect.topLeft() + QPoint(2, rect.height() - 3); }
+
+TEST_F(PrintWindowTest, TheAllPagesPreviewShowsEachPageAsARectangleOfThePaper) {
+  PrintWindow& window = open(kDescendantTree, kToBookForm);
+  const TreeLayout& tree = window.layout();
+  ASSERT_GE(pageCount(tree), 4);
+  EXPECT_EQ(window.paintedGrid(), pageGridOf(tree));
+  const QRect first = window.pageRect(1);
+  const QRect last = window.pageRect(pageCount(tree));
+  // The block keeps A4's proportions, is centred with 20 pixels free round it and moved
+  // up and left by 5 for its shadow.
+  const double mmWide = tree.pagesAcross * 210.0;
+  const double mmHigh = tree.pagesDown * 297.0;
+  const QRect block(first.topLeft(), last.bottomRight());
+  EXPECT_NEAR(block.width() / mmWide, block.height() / mmHigh, 0.01);
+  const int clientHeight = window.canvas()->height() - window.statusBar()->barHeight();
+  EXPECT_TRUE(block.width() == window.canvas()->width() - 40 ||
+              block.height() == clientHeight - 40 || block.height() + 1 == clientHeight - 40)
+      << block.width() << "x" << block.height();
+  EXPECT_NEAR(block.left() + block.width() / 2, window.canvas()->width() / 2 - 5, 1);
+  // The page inside is white, the shadow grey, the window round it button face.
+  EXPECT_EQ(pixel(window, insidePage(first)), qRgb(255, 255, 255));
+  EXPECT_EQ(pixel(window, last.bottomRight() + QPoint(5, 5)), qRgb(128, 128, 128));
+  EXPECT_EQ(pixel(window, block.topLeft() - QPoint(3, 3)),
+            window.canvas()->palette().button().color().rgb());
+  test::saveScreenshot(window, QStringLiteral("PrintWindow-book"));
+}
+
+// A double click on a page shows that page alone; a right click goes back to all pages
+// and in the all-pages view changes nothing, not even an inverted page.
+TEST_F(PrintWindowTest, DoubleClickShowsAPageAndTheRightButtonReturnsToAllPages) {
+  PrintWindow& window = open(kDescendantTree, kToBookForm);
+  const int pages = pageCount(window.layout());
+  ASSERT_GE(pages, 4);
+  PrintCanvas& canvas = *window.canvas();
+
+  QTest::mouseDClick(&canvas, Qt::LeftButton, {}, window.pageRect(pages).bottomRight() +
+                                                      QPoint(4, 4));  // the shadow
+  EXPECT_EQ(window.viewMode(), PrintView::allPages);
+
+  window.runCommand(PrintWindow::kPagePrinted, 2);
+  const QPoint onPage2 = insidePage(window.pageRect(2));
+  EXPECT_EQ(pixel(window, onPage2), qRgb(0, 0, 0));
+  QTest::mouseClick(&canvas, Qt::RightButton, {}, onPage2);
+  EXPECT_EQ(window.viewMode(), PrintView::allPages);
+  EXPECT_EQ(pixel(window, onPage2), qRgb(0, 0, 0));
+  EXPECT_EQ(window.highlightedPage(), 2);
+
+  QTest::mouseDClick(&canvas, Qt::LeftButton, {}, centreOf(window.pageRect(3)));
+  EXPECT_EQ(window.viewMode(), PrintView::onePage);
+  EXPECT_EQ(window.shownPage(), 3);
+  EXPECT_EQ(window.highlightedPage(), 0);
+  EXPECT_EQ(cells(window)[3], "Page 3/" + std::to_string(pages));
+  test::saveScreenshot(window, QStringLiteral("PrintWindow-one-page"));
+
+  // No page number and no page rectangles to hit in the one-page view.
+  QTest::mouseDClick(&canvas, Qt::LeftButton, {}, centreOf(window.pageRect(1)));
+  EXPECT_EQ(window.shownPage(), 3);
+  QTest::mouseClick(&canvas, Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_EQ(window.viewMode(), PrintView::allPages);
+}
+
+// Each page printed stays inverted in the all-pages preview until the repaint at the end.
+TEST_F(PrintWindowTest, PrintedPagesAccumulateTheirInversion) {
+  PrintWindow& window = open(kDescendantTree, kToPoster);
+  ASSERT_GE(pageCount(window.layout()), 4);
+  const QImage before = window.canvas()->picture();
+  window.runCommand(PrintWindow::kPagePrinted, 3);
+  window.runCommand(PrintWindow::kPagePrinted, 4);
+  const QImage after = window.canvas()->picture();
+  for (int page = 1; page <= 4; ++page) {
+    const QPoint at = centreOf(window.pageRect(page));
+    const QRgb inverse = before.pixel(at) ^ 0x00FFFFFF;
+    EXPECT_EQ(after.pixel(at), page >= 3 ? inverse : before.pixel(at)) << page;
+  }
+  EXPECT_EQ(window.highlightedPage(), 4);
+}
+
+// Pages 3 to 4 of the print dialog: two pages on paper, the window painted afresh.
+TEST_F(PrintWindowTest, PrintingARangePrintsOnlyThosePages) {
+  PrintWindow& window = open(kDescendantTree, kToBookForm);
+  ASSERT_GE(pageCount(window.layout()), 4);
+  dialogs.range = {3, 4};
+  window.menuAction(PrintWindow::kPrint)->trigger();
+  QFile pdf(folder.file(QStringLiteral("tree.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().contains("/Count 2\n"));
+  EXPECT_FALSE(window.printing());
+  EXPECT_EQ(window.highlightedPage(), 0);
+  EXPECT_EQ(pixel(window, insidePage(window.pageRect(3))), qRgb(255, 255, 255));
+}
+
+TEST_F(PrintWindowTest, TheStatusBarOfABookWithItsIndex) {
+  PrintWindow& window = open(kDescendantTree, kToBookForm, true);
+  const TreeLayout& tree = window.layout();
+  const std::string pages = std::to_string(pageCount(tree));
+  EXPECT_EQ(cells(window), (Strings{std::to_string(tree.nodeCount) + " persons", "Font : Arial",
+                                    "10 point", pages + " page(s)", "+index"}));
+}
+
+// The page dialog starts at the page last shown, refuses what is no page of the tree and
+// shows the page typed; after a font change the window is back at page 1.
+TEST_F(PrintWindowTest, ThePageDialogTakesOnlyPagesOfTheTree) {
+  PrintWindow& window = open(kDescendantTree, kToBookForm);
+  const int pages = pageCount(window.layout());
+  ASSERT_GE(pages, 4);
+  const auto choose = [&](std::vector<QString> typed, QString expectedStart) {
+    bool opened = false;
+    test::whenDialogOpens(QStringLiteral("TREE_SELECT_PAGE"), [&](QWidget& dialog) {
+      opened = true;
+      auto* edit = static_cast<Edit3D*>(findControl(dialog, PageSelectDialog::kPageEdit));
+      EXPECT_EQ(edit->text(), expectedStart);
+      for (const QString& text : typed) {
+        test::typeInto(dialog, PageSelectDialog::kPageEdit, text);
+        test::clickControl(dialog, PageSelectDialog::kOk);
+        if (!dialog.isVisible()) return;
+      }
+      EXPECT_TRUE(dialog.isVisible());
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    window.runCommand(PrintWindow::kShowPage);
+    EXPECT_TRUE(opened);
+  };
+  choose({"0", QString::number(pages + 1), "two", "4"}, "1");
+  EXPECT_EQ(window.viewMode(), PrintView::onePage);
+  EXPECT_EQ(window.shownPage(), 4);
+  window.runCommand(PrintWindow::kShowAllPages);
+  choose({}, "4");  // Escape: the view stays
+  EXPECT_EQ(window.viewMode(), PrintView::allPages);
+
+  window.runCommand(PrintWindow::kFontSetup);  // cancelled, yet a new layout
+  choose({}, "1");
+}
+
+// A printer set-up that leaves a printer the layout cannot measure on keeps the old one.
+TEST_F(PrintWindowTest, AnUnusablePrinterKeepsThePreviousOne) {
+  PrintWindow& window = open(kAncestorSun, kToAncestorSun);
+  const PageGrid before = pageGridOf(window.layout());
+  dialogs.tinyPaper = true;
+  window.runCommand(PrintWindow::kPrintSetup);
+  ASSERT_EQ(dialogs.messages.size(), 1U);
+  EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Message"));
+  EXPECT_EQ(printer.qprinter().pageLayout().pageSize().id(), QPageSize::A4);
+  EXPECT_EQ(pageGridOf(window.layout()), before);
+  EXPECT_GT(printer.printerScale(), 1.0);
+}
+
+TEST_F(PrintWindowTest, TheMenuAndItsHelp) {
+  PrintWindow& window = open(kDescendantSun, kToDescendantSun);
+  EXPECT_EQ(window.objectName(), QStringLiteral("winprintwindow"));
+  EXPECT_EQ(window.windowTitle().isEmpty(), false);
+  Strings texts;
+  for (int id : {103, 100, 101, 102, 104, 105, 106, 999}) {
+    texts.push_back(window.menuAction(id)->text().toStdString());
+  }
+  EXPECT_EQ(texts, (Strings{"&Exit", "&Print", "Print &Setup", "&Font Setup", "Sho&w page...",
+                            "Show &all pages", "F&ind person", "&Help"}));
+  window.runCommand(PrintWindow::kHelp);
+  EXPECT_EQ(help.topics, (std::vector<int>{15}));
+  test::saveScreenshot(window, QStringLiteral("PrintWindow-descendant-sun"));
+}
+
+}  // namespace
+}  // namespace kinvela
