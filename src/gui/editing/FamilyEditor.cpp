@@ -23,6 +23,8 @@
 #include "gui/platform/Help.h"
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
+#include "gui/printouts/PersonPrintouts.h"
+#include "gui/printouts/Printouts.h"
 #include "gui/shell/FieldContext.h"
 
 namespace kinvela {
@@ -72,12 +74,14 @@ QAction* addDrop(QMenu& menu, const QString& text, DropPlace target,
 }  // namespace
 
 FamilyEditor::FamilyEditor(QWidget* owner, Database& database, Prompts& prompts,
-                           FieldContext& fields, std::int16_t& lastPickedRow, std::int16_t person)
+                           FieldContext& fields, std::int16_t& lastPickedRow, std::int16_t person,
+                           Printouts* printouts)
     : DialogWindow3D(owner, QStringLiteral("FAMILY_EDIT"),
                      QStringLiteral("Setup of family-relations"), {372, 240}),
       database_(database),
       prompts_(prompts),
-      fields_(fields) {
+      fields_(fields),
+      printouts_(printouts) {
   setObjectName(QStringLiteral("familyedit"));
   setAttribute(Qt::WA_DeleteOnClose);
   setHelpContext(*this, kHelpContext);
@@ -128,7 +132,6 @@ FamilyEditor::FamilyEditor(QWidget* owner, Database& database, Prompts& prompts,
   }
 
   control(kMarriageData)->setEnabled(false);
-  // The printout window of family groups is not part of the program yet.
   control(kPrint)->setEnabled(false);
   allPersons_->rebuild();
   if (person != 0) {
@@ -143,6 +146,7 @@ FamilyEditor::FamilyEditor(QWidget* owner, Database& database, Prompts& prompts,
 void FamilyEditor::refresh() {
   const FamilyView view = familyView(database_, state_);
   control(kMarriageData)->setEnabled(view.hasMarriage);
+  control(kPrint)->setEnabled(printouts_ != nullptr);
   personBox_->showPerson(database_, state_.editorPerson);
   fatherBox_->showPerson(database_, view.father);
   motherBox_->showPerson(database_, view.mother);
@@ -301,12 +305,25 @@ void FamilyEditor::command(int id, int detail) {
     case kMarriageData:
       openMarriageData();
       break;
+    case kPrint:
+      print();
+      break;
     case kHelp:
       fields_.help.showTopic(kHelpContext, this);
       break;
     default:
       DialogWindow3D::command(id, detail);
   }
+}
+
+// The family group of the person shown, over this window; nothing while a printout
+// window is open.
+void FamilyEditor::print() {
+  if (printouts_ == nullptr || printouts_->windowOpen() || !state_.personLoaded) return;
+  const Person* person = database_.persons.personByNumber(state_.editorPerson);
+  if (person == nullptr || !person->isInUse()) return;
+  setFamilyGroupPrintout(printouts_->job, *person, fields_.profile, fields_.today);
+  printouts_->openWindow(this);
 }
 
 void FamilyEditor::openMarriageData() {

@@ -12,6 +12,7 @@ namespace kinvela {
 
 class PersonBox;
 class PersonListBox;
+class Printouts;
 class Prompts;
 class RelativeList;
 struct FieldContext;
@@ -46,7 +47,8 @@ class FamilyEditor : public DialogWindow3D {
   static constexpr int kShowPersonCommand = 1997;
 
   FamilyEditor(QWidget* owner, Database& database, Prompts& prompts, FieldContext& fields,
-               std::int16_t& lastPickedRow, std::int16_t person = 0);
+               std::int16_t& lastPickedRow, std::int16_t person = 0,
+               Printouts* printouts = nullptr);
 
   const FamilyEditorState& state() const { return state_; }
   bool isDragging() const { return dragging_; }
@@ -75,6 +77,7 @@ class FamilyEditor : public DialogWindow3D {
   void endDrag(QPoint globalPoint, bool dropIt);
   void moveRow(RelativeList& list, int direction);
   void openMarriageData();
+  void print();
   void listMenu();
   void relativeMenu(RelativeList& list, DropPlace source);
   // Where the person's link to the one shown can be dragged from; none when unlinked.
@@ -83,6 +86,7 @@ class FamilyEditor : public DialogWindow3D {
   Database& database_;
   Prompts& prompts_;
   FieldContext& fields_;
+  Printouts* printouts_;  // none: "&Print" stays disabled
   FamilyEditorState state_;
   RelativeList* children_;
   RelativeList* spouses_;

@@ -25,6 +25,8 @@
 #include "gui/platform/Help.h"
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
+#include "gui/printouts/PersonPrintouts.h"
+#include "gui/printouts/Printouts.h"
 #include "gui/refmaterial/DescriptionDialog.h"
 #include "gui/refmaterial/ObjectMaking.h"
 #include "gui/refmaterial/ReferenceViewer.h"
@@ -62,13 +64,6 @@ constexpr std::array<PageButton, PersonDialog::kPageCount> kPageButtons = {{
 
 // Where the pages lie, in the dialog's units.
 constexpr QPoint kPagePosition{6, 138};
-
-// Commands waiting for the windows they open: the printouts.
-constexpr std::array<int, 1> kNotYetAvailable = {PersonDialog::kPrint};
-
-bool isAvailable(int id) {
-  return std::find(kNotYetAvailable.begin(), kNotYetAvailable.end(), id) == kNotYetAvailable.end();
-}
 
 int pageOf(int id) {
   for (std::size_t i = 0; i < kPageButtons.size(); ++i) {
@@ -114,12 +109,13 @@ class PersonDialog::TypedFields : public PersonFields {
 };
 
 PersonDialog::PersonDialog(QWidget* owner, Database& database, FieldContext& fields,
-                           Prompts& prompts, std::int16_t& lastPickedRow)
+                           Prompts& prompts, std::int16_t& lastPickedRow, Printouts* printouts)
     : Dialog3D(owner, QStringLiteral("PERSON_DATA2"), QStringLiteral("Person Data"),
                QSize(300, 238)),
       database_(database),
       fields_(fields),
       prompts_(prompts),
+      printouts_(printouts),
       pickContext_{database, fields.profile, fields.today, lastPickedRow},
       refContext_{fields.dialogs, fields.help, database} {
   setHelpContext(*this, kHelpTopic);
@@ -199,7 +195,7 @@ void PersonDialog::enableFields(bool on) {
     eventsPage()->control(PersonEventsPage::kFirstSource + event - 1)->setEnabled(on);
   }
   for (int i = 1; i <= 6; ++i) otherPage()->field(i)->setEnabled(on);
-  for (int id = kDataPage1; id <= kOk; ++id) control(id)->setEnabled(on && isAvailable(id));
+  for (int id = kDataPage1; id <= kOk; ++id) control(id)->setEnabled(on && (id != kPrint || printouts_ != nullptr));
   nameEdit_->setEnabled(on);
 }
 
@@ -451,9 +447,19 @@ void PersonDialog::openFamilyEditor() {
   const Person* person = currentPerson();
   if (!person || database_.persons.personByNumber(person->number()) != person) return;
   auto* editor = new FamilyEditor(this, database_, prompts_, fields_, pickContext_.lastPickedRow,
-                                  person->number());
+                                  person->number(), printouts_);
   connect(editor, &FamilyEditor::showPerson, this,
           [this](int number) { command(kShowPersonCommand, number); });
+}
+
+// The data sheet of the person just stored, over this dialog; nothing while a printout
+// window is open.
+void PersonDialog::print() {
+  if (printouts_ == nullptr || printouts_->windowOpen() || !storePerson()) return;
+  const Person* person = currentPerson();
+  if (!personShown_ || !person || database_.persons.personByNumber(person->number()) != person) return;
+  setPersonSheetPrintout(printouts_->job, *person, fields_.profile, fields_.today);
+  printouts_->openWindow(this);
 }
 
 void PersonDialog::command(int id, int detail) {
@@ -482,6 +488,9 @@ void PersonDialog::command(int id, int detail) {
         break;
       case kDelete:
         if (personShown_) askToDelete();
+        break;
+      case kPrint:
+        print();
         break;
       case kExit:
         if (storePerson()) {

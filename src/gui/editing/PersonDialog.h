@@ -23,6 +23,7 @@ class PersonOtherPage;
 class PersonPage;
 class PersonRefPage;
 class PersonTextPage;
+class Printouts;
 class Prompts;
 
 // PERSON_DATA2, caption "Person Data": persons are entered, changed and deleted here.
@@ -59,9 +60,9 @@ class PersonDialog : public Dialog3D {
   static constexpr int kPageCount = 5;
 
   // fields carries the profile and the help the dialog uses; prompts answers the save
-  // that an update may start.
+  // that an update may start. Without printouts "&Print..." stays disabled.
   PersonDialog(QWidget* owner, Database& database, FieldContext& fields, Prompts& prompts,
-               std::int16_t& lastPickedRow);
+               std::int16_t& lastPickedRow, Printouts* printouts = nullptr);
   ~PersonDialog() override;
 
   // The person shown (possibly new, not yet in PersonList); nullptr when none is.
@@ -97,6 +98,7 @@ class PersonDialog : public Dialog3D {
   bool showChosenPerson();
   void newPerson();
   void openFamilyEditor();
+  void print();
   void askToDelete();
   void editSource(int event);
   void editText(int page);
@@ -118,6 +120,7 @@ class PersonDialog : public Dialog3D {
   Database& database_;
   FieldContext& fields_;
   Prompts& prompts_;
+  Printouts* printouts_;
   PickListContext pickContext_;
   RefMaterialContext refContext_;
   PersonComboBox* personCombo_;

@@ -22,6 +22,7 @@
 #include "gui/platform/Resources.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
+#include "gui/printouts/PrintoutSetupDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/DbInfoDialog.h"
@@ -92,7 +93,7 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1402, nullptr},  // Text search
     {1201, &MainWindow::onTrees},
     {1301, nullptr},  // Statistics
-    {1601, nullptr},  // Printouts
+    {1601, &MainWindow::onPrintouts},
     {1501, &MainWindow::onGeneralSetup},
     {1502, &MainWindow::onDateConversion},
     {1503, nullptr},  // Data-validation
@@ -105,7 +106,8 @@ const MainWindow::Command MainWindow::kCommands[] = {
 MainWindow::MainWindow(AppContext& app)
     : app_(app), fields_{app.fieldMacros, database_.databaseChanged,
                          profile_,        app.today,
-                         app.dialogs,     app.help} {
+                         app.dialogs,     app.help},
+      printouts_(database_, profile_, app.today, app.printer, app.dialogs, app.help) {
   setObjectName(QStringLiteral("kinvwindow"));
   setWindowIcon(QPixmap::fromImage(resourceImage("aakinvela")));
   setCentralWidget(new MainClient(this));
@@ -241,13 +243,13 @@ void MainWindow::onGeneralSetup() {
 }
 
 void MainWindow::onPersons() {
-  PersonDialog dialog(this, database_, fields_, app_.prompts, app_.lastPickedRow);
+  PersonDialog dialog(this, database_, fields_, app_.prompts, app_.lastPickedRow, &printouts_);
   dialog.exec();
 }
 
 // Modeless, without a person; each request opens another editor.
 void MainWindow::onFamilies() {
-  new FamilyEditor(this, database_, app_.prompts, fields_, app_.lastPickedRow);
+  new FamilyEditor(this, database_, app_.prompts, fields_, app_.lastPickedRow, 0, &printouts_);
 }
 
 // Each OK there opens a tree window, which closes when the database is replaced.
@@ -274,6 +276,8 @@ void MainWindow::onDatabaseInformation() {
   DbInfoDialog dialog(database_, this);
   dialog.exec();
 }
+
+void MainWindow::onPrintouts() { PrintoutSetupDialog::open(this, printouts_, app_.lastPickedRow); }
 
 void MainWindow::onHelpIndex() { app_.help.showIndex(this); }
 void MainWindow::onIntroduction() { app_.help.showIntroduction(this); }

@@ -10,6 +10,7 @@
 #include "core/database/Database.h"
 #include "core/database/FileCommands.h"
 #include "core/shell/Profile.h"
+#include "gui/printouts/Printouts.h"
 #include "gui/shell/FieldContext.h"
 
 class QAction;
@@ -42,6 +43,7 @@ class MainWindow : public QMainWindow {
   Profile& profile() { return profile_; }
   // The general setup window while it is open, else nullptr.
   GeneralSetupWindow* generalSetupWindow() const;
+  Printouts& printouts() { return printouts_; }
 
   // Runs menu command id, or the command of toolbar button id; a disabled command does
   // nothing.
@@ -92,6 +94,7 @@ class MainWindow : public QMainWindow {
   void onTrees();
   void onDateConversion();
   void onDatabaseInformation();
+  void onPrintouts();
   void onHelpIndex();
   void onIntroduction();
   void onAbout();
@@ -101,6 +104,7 @@ class MainWindow : public QMainWindow {
   Profile profile_;
   FieldContext fields_;  // what entry fields of the windows opened from here work with
   QPointer<GeneralSetupWindow> setupWindow_;
+  Printouts printouts_;  // the printout description and window of the run
   std::map<int, QAction*> actions_;
   bool exited_ = false;
 };

@@ -341,8 +341,8 @@ TEST_F(PersonDialogTest, ClosingTheWindowStoresThePersonShown) {
   EXPECT_EQ(db().updatesSinceSave, 1);
 }
 
-// Which controls work with and without a person shown: the family editor and the
-// printouts are not there yet.
+// Which controls work with and without a person shown; a dialog made without the
+// printouts cannot print.
 TEST_F(PersonDialogTest, FieldsAndButtonsWorkOnlyWithAPersonShown) {
   PersonDialog& dialog = open();
   const int always[] = {D::kPersonCombo, D::kNew, D::kShow, D::kExit, D::kHelp, D::kMaleCheck};

@@ -125,7 +125,7 @@ constexpr MenuRow kMenu[] = {
     {1402, "&Text search...", "&Data", false},
     {1201, "&Trees", "", false},
     {1301, "&Statistics", "", false},
-    {1601, "&Printouts", "", false},
+    {1601, "&Printouts", "", true},
     {1501, "&General setup...", "&Maintenance", true},
     {1502, "&Date-conversion...", "&Maintenance", true},
     {1503, "Data-&validation", "&Maintenance", false},

@@ -1,0 +1,51 @@
+#include "core/printouts/LayoutParts.h"
+
+#include "core/dates/Ages.h"
+#include "core/shell/Profile.h"
+#include "core/text/StringTable.h"
+
+namespace kinvela {
+
+std::string rowLabel(const ReportPrintout& printout, const TextRow& row) {
+  if (row.label != 0) return text(row.label);
+  return printout.context().profile.userFieldLabels[static_cast<std::size_t>(row.field - 13)];
+}
+
+std::string sexText(const Person& person) { return text(person.isMale() ? kMaleText : kFemaleText); }
+
+std::string ageOf(const ReportPrintout& printout, const Person& person) {
+  const ReportContext& context = printout.context();
+  return ageText(person, context.profile.dateFormat, context.today);
+}
+
+std::string shownName(const ReportPrintout& printout, const Person& person) {
+  return person.nameWithNumber(printout.job().choice(DataChoice::idNumber));
+}
+
+std::string shownNameOf(const ReportPrintout& printout, int number) {
+  const Person* person = printout.personAt(number);
+  return person != nullptr ? shownName(printout, *person) : std::string();
+}
+
+bool hasEvent(const Person& person, const EventRow& row) {
+  return person.hasField(row.dateField) || person.hasField(row.placeField);
+}
+
+Marriage marriageOf(const ReportPrintout& printout, const Person& person, int i) {
+  Marriage marriage;
+  marriage.family = printout.familyAt(person.marriage(i));
+  if (marriage.family != nullptr) {
+    marriage.spouse = printout.personAt(marriage.family->spouseOf(person.number()));
+  }
+  return marriage;
+}
+
+std::string coupleName(const ReportPrintout& printout, const Family& family) {
+  const auto part = [&](int number) {
+    const Person* person = printout.personAt(number);
+    return person != nullptr ? person->nameWithNumber(true) : std::string();
+  };
+  return part(family.husband()) + " / " + part(family.wife());
+}
+
+}  // namespace kinvela

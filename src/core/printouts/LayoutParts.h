@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/database/Family.h"
+#include "core/printouts/ReportPrintout.h"
+
+namespace kinvela {
+
+// What the person printouts share: the events and texts they print, with their field
+// codes, labels and choices.
+
+struct EventRow {
+  int dateField;
+  int placeField;
+  int sourceField;
+  int label;  // "Born :", "Christened :", "Death :", "Buried :"
+  DataChoice choice;
+};
+
+inline constexpr std::array<EventRow, 4> kEventRows = {{
+    {2, 3, 19, 159, DataChoice::birth},
+    {4, 5, 21, 160, DataChoice::christening},
+    {6, 7, 23, 161, DataChoice::death},
+    {8, 9, 25, 162, DataChoice::burial},
+}};
+
+struct TextRow {
+  int field;
+  int label;  // string number; 0 for a user field, whose label is the profile's
+  DataChoice choice;
+};
+
+// Birth name, occupation, reference, then the three user fields.
+inline constexpr std::array<TextRow, 6> kTextRows = {{
+    {10, 163, DataChoice::birthName},
+    {11, 164, DataChoice::occupation},
+    {12, 165, DataChoice::reference},
+    {13, 0, DataChoice::userField1},
+    {14, 0, DataChoice::userField2},
+    {15, 0, DataChoice::userField3},
+}};
+
+// String numbers of the labels.
+inline constexpr int kAncestorNumberLabel = 71;  // "Anc. # : "
+inline constexpr int kSexLabel = 156;
+inline constexpr int kMaleText = 157;
+inline constexpr int kFemaleText = 158;
+inline constexpr int kAgeLabel = 184;
+inline constexpr int kSourceLabel = 178;
+inline constexpr int kRefMaterialLabel = 179;
+inline constexpr int kSpouseLabel = 166;
+inline constexpr int kMarriedLabel = 167;
+inline constexpr int kNotMarriedLabel = 183;
+inline constexpr int kDivorcedLabel = 168;
+inline constexpr int kAddressLabel = 169;
+inline constexpr int kNotesLabel = 170;
+inline constexpr int kFatherLabel = 171;
+inline constexpr int kMotherLabel = 172;
+inline constexpr int kAdoptiveFatherLabel = 173;
+inline constexpr int kAdoptiveMotherLabel = 174;
+inline constexpr int kToLabel = 175;
+inline constexpr int kChildrenLabel = 176;
+inline constexpr int kAncestorNumberField = 27;
+inline constexpr int kAddressField = 17;
+inline constexpr int kNotesField = 18;
+inline constexpr int kBirthDateField = 2;
+
+// A text row's label: its string, or the profile's label of the user field.
+std::string rowLabel(const ReportPrintout& printout, const TextRow& row);
+// "Male" or "Female".
+std::string sexText(const Person& person);
+std::string ageOf(const ReportPrintout& printout, const Person& person);
+// A person's name in a printout: with its number when "Id #" is chosen.
+std::string shownName(const ReportPrintout& printout, const Person& person);
+// The shown name of person number, "" for none.
+std::string shownNameOf(const ReportPrintout& printout, int number);
+// The event has a date or a place.
+bool hasEvent(const Person& person, const EventRow& row);
+// Marriage i's family and the other spouse in it (either may be nullptr).
+struct Marriage {
+  const Family* family = nullptr;
+  const Person* spouse = nullptr;
+};
+Marriage marriageOf(const ReportPrintout& printout, const Person& person, int i);
+// "Husband (1) / Wife (2)", a missing spouse leaving its part empty.
+std::string coupleName(const ReportPrintout& printout, const Family& family);
+
+}  // namespace kinvela

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kinvela {
+
+struct PrintJob;
+struct ReportContext;
+
+// The area of the printout window the sheets are painted on, as tall as the sheets. Every
+// paint runs the whole preview again; only the lines in the exposed area are drawn.
+class PreviewCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  PreviewCanvas(PrintJob& job, const ReportContext& context, QWidget* parent = nullptr);
+
+  // While paused (the job is being printed) paints draw nothing.
+  void setPaused(bool paused) { paused_ = paused; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  PrintJob& job_;
+  const ReportContext& context_;
+  bool paused_ = false;
+};
+
+}  // namespace kinvela
