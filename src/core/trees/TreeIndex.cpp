@@ -2,6 +2,7 @@
 
 #include "core/database/Database.h"
 #include "core/editing/ListMode.h"
+#include "core/printouts/PrintJob.h"
 
 namespace kinvela {
 
@@ -37,6 +38,22 @@ void noteTreePages(const TreeLayout& layout, PersonList& persons) {
     const bool known = n >= 1 && n <= static_cast<int>(pages.size());
     person->treePage = known ? pages[static_cast<std::size_t>(n - 1)] : 0;
   }
+}
+
+void setTreeIndexPrintout(PrintJob& job, const TreeLayout& layout, const Profile& profile,
+                          const Today& today) {
+  const std::vector<std::int16_t> pages = treePages(layout);
+  std::vector<TreeIndexEntry> entries;
+  for (const PersonListItem& item : buildTreeIndex(layout, profile, today)) {
+    const auto n = static_cast<std::size_t>(item.person->number());
+    entries.push_back({item, n >= 1 && n <= pages.size() ? pages[n - 1] : std::int16_t{0}});
+  }
+  job.kind = ReportKind::treeIndex;
+  job.include = Include::treeIndex;
+  job.person = nullptr;
+  job.sortKey = static_cast<std::int16_t>(ListMode::firstName);
+  job.set.entries = std::move(entries);
+  job.setHeadline(true);
 }
 
 }  // namespace kinvela

@@ -9,6 +9,7 @@
 namespace kinvela {
 
 class PersonList;
+struct PrintJob;
 struct Profile;
 
 // The index of a tree printed as a book: one entry per box, so a person shown twice has
@@ -22,5 +23,10 @@ std::vector<std::int16_t> treePages(const TreeLayout& layout);
 // Gives every person of the list its treePage from the tree, 0 when it has no box: what
 // the index printout and the person finder read.
 void noteTreePages(const TreeLayout& layout, PersonList& persons);
+
+// The printout of the index after a book is printed: every entry with its person's
+// page, titled "Index of tree", with title, page number and date in the headline.
+void setTreeIndexPrintout(PrintJob& job, const TreeLayout& layout, const Profile& profile,
+                          const Today& today);
 
 }  // namespace kinvela

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/database/ProfileFile.h"
+#include "core/trees/TreeIndex.h"
 #include "gui/dates/DateConvertDialog.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
@@ -261,7 +262,11 @@ void MainWindow::onTrees() {
                       }};
   TreeSetupDialog dialog(this, context, [this, context](const TreeRequest& request,
                                                         TreeOutput output) {
-    context.adopt(*new PrintWindow(request, output, context, app_.printer));
+    const auto openIndex = [this](PrintWindow& window) {
+      setTreeIndexPrintout(printouts_.job, window.layout(), profile_, app_.today);
+      printouts_.openWindow(&window);
+    };
+    context.adopt(*new PrintWindow(request, output, context, app_.printer, openIndex));
   });
   dialog.exec();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TreeFixture.h"
+#include "core/printouts/PrintJob.h"
 #include "core/shell/Profile.h"
 #include "core/trees/PrintDrawing.h"
 #include "core/trees/TreeBuilder.h"
@@ -138,11 +139,23 @@ TEST_F(PrintPages, APersonShownTwiceInABookHasTwoEqualIndexEntriesWithThePageMet
   ASSERT_EQ(boxes.size(), 2U);
   ASSERT_NE(boxes[0]->pageNumber, boxes[1]->pageNumber);
 
-  const PersonItemList index = buildTreeIndex(*tree, Profile{}, Today{2000, 1, 1});
-  EXPECT_EQ(index.count(), static_cast<int>(allNodes(*tree).size()));
-  int entries = 0;
-  for (const PersonListItem& item : index) entries += item.person->number() == 7;
-  EXPECT_EQ(entries, 2);
+  PrintJob job;
+  setTreeIndexPrintout(job, *tree, Profile{}, Today{2000, 1, 1});
+  EXPECT_EQ(job.kind, ReportKind::treeIndex);
+  EXPECT_EQ(job.include, Include::treeIndex);
+  EXPECT_TRUE(job.showHeader && job.showPageNumber && job.showDate);
+  const auto* entries = job.set.as<TreeIndexEntry>();
+  ASSERT_NE(entries, nullptr);
+  EXPECT_EQ(entries->size(), allNodes(*tree).size());
+  Ints pagesOf7;
+  for (const TreeIndexEntry& entry : *entries) {
+    if (entry.item.person->number() == 7) pagesOf7.push_back(entry.treePage);
+  }
+  EXPECT_EQ(pagesOf7, (Ints{boxes[1]->pageNumber, boxes[1]->pageNumber}));
+  // Sorted by their texts, equal texts side by side.
+  for (std::size_t i = 1; i < entries->size(); ++i) {
+    EXPECT_FALSE(listTextLess((*entries)[i].item.text, (*entries)[i - 1].item.text)) << i;
+  }
 
   noteTreePages(*tree, db.persons);
   EXPECT_EQ(db.persons.personByNumber(7)->treePage, boxes[1]->pageNumber);

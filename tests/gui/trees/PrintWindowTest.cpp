@@ -37,7 +37,7 @@ class PrintingDialogs : public test::ScriptedDialogs {
       printer.setPrintRange(QPrinter::PageRange);
       printer.setFromTo(range.first, range.second);
     }
-    return true;
+    return printAnswer;
   }
   bool printerSetupDialog(QWidget*, QPrinter& printer) override {
     if (tinyPaper) printer.setPageSize(QPageSize(QSizeF(0.1, 0.1), QPageSize::Millimeter));
@@ -54,11 +54,12 @@ class PrintWindowTest : public ::testing::Test {
         printer(folder.file(QStringLiteral("tree.pdf")), Printer::Destination::pdfFile),
         help(dialogs) {}
 
-  PrintWindow& open(TreeKind kind, TreeOutput output, bool index = false) {
+  PrintWindow& open(TreeKind kind, TreeOutput output, bool index = false,
+                    PrintWindow::IndexOpener opener = {}) {
     TreeRequest request{1, kind, 99, TreeOptions{}};
     for (int k : {TreeOptions::kIdNumber, 2, 6}) request.options.setFlag(k, true);
     request.options.setFlag(TreeOptions::kIndex, index);
-    auto* window = new PrintWindow(request, output, context, printer);
+    auto* window = new PrintWindow(request, output, context, printer, std::move(opener));
     window->resize(800, 600);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     windows.emplace_back(window);
@@ -176,6 +177,7 @@ TEST_F(PrintWindowTest, PrintingARangePrintsOnlyThosePages) {
   PrintWindow& window = open(kDescendantTree, kToBookForm);
   ASSERT_GE(pageCount(window.layout()), 4);
   dialogs.range = {3, 4};
+  dialogs.printAnswer = true;
   window.menuAction(PrintWindow::kPrint)->trigger();
   QFile pdf(folder.file(QStringLiteral("tree.pdf")));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -191,6 +193,32 @@ TEST_F(PrintWindowTest, TheStatusBarOfABookWithItsIndex) {
   const std::string pages = std::to_string(pageCount(tree));
   EXPECT_EQ(cells(window), (Strings{std::to_string(tree.nodeCount) + " persons", "Font : Arial",
                                     "10 point", pages + " page(s)", "+index"}));
+}
+
+// After a book with its index is printed (or the print dialog cancelled), the index
+// opens with every person's page; a book without an index, or a poster, opens none.
+TEST_F(PrintWindowTest, PrintingABookWithItsIndexOpensTheIndex) {
+  struct Case {
+    TreeOutput output;
+    bool index;
+    bool printed;
+  };
+  for (const Case c : {Case{kToBookForm, true, true}, Case{kToBookForm, true, false},
+                       Case{kToBookForm, false, true}, Case{kToPoster, true, true}}) {
+    int opened = 0;
+    std::int16_t pageOfStart = -1;
+    PrintWindow& window = open(kDescendantTree, c.output, c.index, [&](PrintWindow&) {
+      ++opened;
+      pageOfStart = database.persons.personByNumber(1)->treePage;
+    });
+    dialogs.printAnswer = c.printed;
+    window.runCommand(PrintWindow::kPrint);
+    const bool expected = c.output == kToBookForm && c.index;
+    EXPECT_EQ(opened, expected ? 1 : 0) << c.output << c.index << c.printed;
+    if (expected) {
+      EXPECT_EQ(pageOfStart, window.layout().roots.front()->pageNumber);
+    }
+  }
 }
 
 // The page dialog starts at the page last shown, refuses what is no page of the tree and
