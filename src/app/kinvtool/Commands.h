@@ -19,5 +19,6 @@ int runImport(int argc, char** argv);
 int runExport(int argc, char** argv);
 int runPersons(int argc, char** argv);
 int runTree(int argc, char** argv);
+int runReport(int argc, char** argv);
 
 }  // namespace kinvela::tool

@@ -69,10 +69,12 @@ class DescendantChartPrintout : public ListPrintout {
 
   bool layOutEvents(const Person& person) {
     for (const EventRow& row : kEventRows) {
-      if (!job().choice(row.choice) || !hasEvent(person, row)) continue;
+      if (!job().choice(row.choice)) continue;
+      const EventTexts event = eventTexts(person, row);
+      if (event.empty()) continue;
       if (!detailLine(text(row.label))) return false;
-      drawField(valueX_, person, row.dateField, 'N');
-      drawField(placeX_, person, row.placeField, 'N');
+      drawText(valueX_, event.date, 'N');
+      drawText(placeX_, event.place, 'N');
     }
     return true;
   }

@@ -94,15 +94,19 @@ class FamilyGroupPrintout : public SheetPrintout {
       drawText(valX_, ageOf(*this, *person), 'N');
     }
     for (const EventRow& row : kEventRows) {
-      if (!job.choice(row.choice) || !hasEvent(*person, row)) continue;
+      if (!job.choice(row.choice)) continue;
+      const EventTexts event = eventTexts(*person, row);
+      if (event.empty()) continue;
       if (!labelLine(text(row.label))) return false;
-      drawField(valX_, *person, row.dateField, 'N');
-      drawField(placeX_, *person, row.placeField, 'N');
+      drawText(valX_, event.date, 'N');
+      drawText(placeX_, event.place, 'N');
     }
     for (const TextRow& row : kTextRows) {
-      if (!job.choice(row.choice) || !person->hasField(row.field)) continue;
+      if (!job.choice(row.choice)) continue;
+      const std::string value = person->fieldText(row.field, false);
+      if (value.empty()) continue;
       if (!labelLine(rowLabel(*this, row), row.label == 0 ? 'B' : 'N')) return false;
-      drawField(valX_, *person, row.field, 'N');
+      drawText(valX_, value, 'N');
     }
     if (withParents && !layOutParents(*person)) return false;
     return nextLine();

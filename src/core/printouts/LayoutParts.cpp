@@ -6,12 +6,12 @@
 
 namespace kinvela {
 
-std::string rowLabel(const ReportPrintout& printout, const TextRow& row) {
+const std::string& rowLabel(const ReportPrintout& printout, const TextRow& row) {
   if (row.label != 0) return text(row.label);
   return printout.context().profile.userFieldLabels[static_cast<std::size_t>(row.field - 13)];
 }
 
-std::string sexText(const Person& person) { return text(person.isMale() ? kMaleText : kFemaleText); }
+const std::string& sexText(const Person& person) { return text(person.isMale() ? kMaleText : kFemaleText); }
 
 std::string ageOf(const ReportPrintout& printout, const Person& person) {
   const ReportContext& context = printout.context();
@@ -27,8 +27,8 @@ std::string shownNameOf(const ReportPrintout& printout, int number) {
   return person != nullptr ? shownName(printout, *person) : std::string();
 }
 
-bool hasEvent(const Person& person, const EventRow& row) {
-  return person.hasField(row.dateField) || person.hasField(row.placeField);
+EventTexts eventTexts(const Person& person, const EventRow& row) {
+  return {person.fieldText(row.dateField, false), person.fieldText(row.placeField, false)};
 }
 
 Marriage marriageOf(const ReportPrintout& printout, const Person& person, int i) {

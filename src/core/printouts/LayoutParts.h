@@ -68,16 +68,22 @@ inline constexpr int kNotesField = 18;
 inline constexpr int kBirthDateField = 2;
 
 // A text row's label: its string, or the profile's label of the user field.
-std::string rowLabel(const ReportPrintout& printout, const TextRow& row);
+const std::string& rowLabel(const ReportPrintout& printout, const TextRow& row);
 // "Male" or "Female".
-std::string sexText(const Person& person);
+const std::string& sexText(const Person& person);
 std::string ageOf(const ReportPrintout& printout, const Person& person);
 // A person's name in a printout: with its number when "Id #" is chosen.
 std::string shownName(const ReportPrintout& printout, const Person& person);
 // The shown name of person number, "" for none.
 std::string shownNameOf(const ReportPrintout& printout, int number);
-// The event has a date or a place.
-bool hasEvent(const Person& person, const EventRow& row);
+// An event's date and place, read once for the test and the drawing.
+struct EventTexts {
+  std::string date;
+  std::string place;
+
+  bool empty() const { return date.empty() && place.empty(); }
+};
+EventTexts eventTexts(const Person& person, const EventRow& row);
 // Marriage i's family and the other spouse in it (either may be nullptr).
 struct Marriage {
   const Family* family = nullptr;

@@ -52,11 +52,13 @@ class PersonListPrintout : public ListPrintout {
 
   bool layOutEvents(const Person& person) {
     for (const EventRow& row : kEventRows) {
-      if (job().choice(row.choice) && hasEvent(person, row)) {
+      const EventTexts event =
+          job().choice(row.choice) ? eventTexts(person, row) : EventTexts{};
+      if (!event.empty()) {
         if (!nextLine()) return false;
         drawText(c1_, text(row.label), 'B');
-        drawField(c2_, person, row.dateField, 'N');
-        drawField(c3_, person, row.placeField, 'N');
+        drawText(c2_, event.date, 'N');
+        drawText(c3_, event.place, 'N');
       }
       if (job().choice(DataChoice::sources) && person.hasField(row.sourceField)) {
         if (!nextLine()) return false;
@@ -69,10 +71,9 @@ class PersonListPrintout : public ListPrintout {
 
   bool layOutTexts(const Person& person) {
     for (const TextRow& row : kTextRows) {
-      if (job().choice(row.choice) && person.hasField(row.field) &&
-          !labelLine(rowLabel(*this, row), person.fieldText(row.field, false))) {
-        return false;
-      }
+      if (!job().choice(row.choice)) continue;
+      const std::string value = person.fieldText(row.field, false);
+      if (!value.empty() && !labelLine(rowLabel(*this, row), value)) return false;
     }
     return true;
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "core/database/Database.h"
@@ -51,7 +52,9 @@ class PersonSheetPrintout : public SheetPrintout {
     const int width = (boxRight() - left_) / 2;
     const int areaLeft = left_ + (boxRight() - left_ - width) / 2;
     const int areaTop = lineRect().bottom + dy(5);
-    Rect area{areaLeft, areaTop, areaLeft + width, areaTop + dy(80)};
+    const int areaBottom = std::min(areaTop + dy(80), lowestFrameBottom() - dy(2));
+    if (areaBottom <= areaTop) return true;
+    Rect area{areaLeft, areaTop, areaLeft + width, areaBottom};
     if (const RefItem* item = firstMarkedForPrint(person)) area = printPicture(*item, area);
     const Rect frame{area.left - dx(2), area.top - dy(2), area.right + dx(2), area.bottom + dy(2)};
     surface().setPen(Pen{});
@@ -65,6 +68,15 @@ class PersonSheetPrintout : public SheetPrintout {
     return true;
   }
 
+  // The picture and the lines beside it must end on the first page: drawn again on the
+  // next page, a picture reaching below the bottom would push the text off every page.
+  // The lowest frame bottom that the lines beside it can still pass.
+  int lowestFrameBottom() const {
+    const int top = lineRect().bottom;
+    const int height = std::max(1, lineHeight());
+    return top + (pageBottom() - top) / height * height;
+  }
+
   // Draws the item's object into area, shrunk to the object's proportions; the area it
   // took. An object that cannot be read leaves the area empty.
   Rect printPicture(const RefItem& item, const Rect& area) {
@@ -74,6 +86,7 @@ class PersonSheetPrintout : public SheetPrintout {
     if (!std::holds_alternative<RefObject>(object)) return area;
     const Rect fitted = fitKeepingAspect(std::get<RefObject>(object).size, area);
     printRefItem(item, surface(), fitted, context.folder, database);
+    forgetSelectedFont();
     return fitted;
   }
 
@@ -95,9 +108,10 @@ class PersonSheetPrintout : public SheetPrintout {
 
   bool layOutEvents(const Person& person) {
     for (const EventRow& row : kEventRows) {
-      if (hasEvent(person, row)) {
-        if (!labelLine(text(row.label), person.fieldText(row.dateField, false))) return false;
-        drawField(placeX_, person, row.placeField, 'N');
+      const EventTexts event = eventTexts(person, row);
+      if (!event.empty()) {
+        if (!labelLine(text(row.label), event.date)) return false;
+        drawText(placeX_, event.place, 'N');
       }
       if (job().choice(DataChoice::sources) && person.hasField(row.sourceField)) {
         if (!nextLine()) return false;
@@ -110,10 +124,9 @@ class PersonSheetPrintout : public SheetPrintout {
 
   bool layOutTexts(const Person& person) {
     for (const TextRow& row : kTextRows) {
-      if (!person.hasField(row.field)) continue;
-      if (!labelLine(rowLabel(*this, row), person.fieldText(row.field, false)) || !nextLine()) {
-        return false;
-      }
+      const std::string value = person.fieldText(row.field, false);
+      if (value.empty()) continue;
+      if (!labelLine(rowLabel(*this, row), value) || !nextLine()) return false;
     }
     return true;
   }

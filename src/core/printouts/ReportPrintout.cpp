@@ -41,16 +41,21 @@ void ReportPrintout::beginPrinting(Surface& surface) {
   bigFont_.height = static_cast<std::int16_t>(2 * bigFont_.height);
   previousFont_ = surface.font();
   surface.setFont(normalFont_);
+  selected_ = &normalFont_;
   lineHeight_ = rounded(job_.printerLineHeight * job_.scaleY);
   lastPerson = nullptr;
 }
 
 void ReportPrintout::printPage(int page, Surface& surface) {
   surface_ = &surface;
+  selected_ = nullptr;
   layOutPage(page);
 }
 
-void ReportPrintout::endPrinting(Surface& surface) { surface.setFont(previousFont_); }
+void ReportPrintout::endPrinting(Surface& surface) {
+  surface.setFont(previousFont_);
+  selected_ = nullptr;
+}
 
 int ReportPrintout::xAt(double mm) const { return job_.pageLeft + 1 + dx(mm); }
 int ReportPrintout::yAt(double mm) const { return job_.pageTop + 1 + dy(mm); }
@@ -64,16 +69,15 @@ int ReportPrintout::lineRight() const {
   return fileMode() ? kFileLineRight : xAt(job_.printerWidthMm) - dx(10);
 }
 
-void ReportPrintout::selectNormalFont() {
-  if (!fileMode()) surface_->setFont(normalFont_);
-}
+void ReportPrintout::selectNormalFont() { select(normalFont_); }
+void ReportPrintout::selectBoldFont() { select(boldFont_); }
+void ReportPrintout::selectBigFont() { select(bigFont_); }
 
-void ReportPrintout::selectBoldFont() {
-  if (!fileMode()) surface_->setFont(boldFont_);
-}
-
-void ReportPrintout::selectBigFont() {
-  if (!fileMode()) surface_->setFont(bigFont_);
+// Setting a font copies it; most texts keep the one they had.
+void ReportPrintout::select(const LogFont& font) {
+  if (fileMode() || selected_ == &font) return;
+  surface_->setFont(font);
+  selected_ = &font;
 }
 
 int ReportPrintout::textWidth(std::string_view text) {

@@ -109,12 +109,16 @@ class ReportPrintout : public Printout {
   // Draws text in rect on one line with format when the line is visible on the clip box.
   void drawInLine(std::string_view text, char style);
 
+  // Something else set the surface's font: the next select sets it again.
+  void forgetSelectedFont() { selected_ = nullptr; }
+
   // The person whose sheet header or picture was drawn last, and the lines beside it.
   const Person* lastPerson = nullptr;
   int pictureLines = 0;
 
  private:
   void selectStyle(char style);
+  void select(const LogFont& font);
 
   PrintJob& job_;
   const ReportContext& context_;
@@ -123,6 +127,7 @@ class ReportPrintout : public Printout {
   LogFont normalFont_;
   LogFont boldFont_;
   LogFont bigFont_;
+  const LogFont* selected_ = nullptr;  // which of the three the surface has now
   Rect clipBox_;
   Rect lineRect_;
   bool finished_ = false;

@@ -1,0 +1,53 @@
+#include "app/kinvtool/ReportPdf.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "core/printouts/ReportRun.h"
+#include "gui/platform/PainterSurface.h"
+#include "gui/platform/Printer.h"
+
+namespace kinvela::tool {
+
+namespace {
+
+// Fonts need a gui application; without a display it runs off screen.
+std::unique_ptr<QGuiApplication> makeApplication() {
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "kinvtool";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+std::string writeReportPdf(PrintJob& job, const ReportContext& context, const std::string& file) {
+  const auto application = makeApplication();
+  Printer printer(QString::fromLocal8Bit(file.c_str()), Printer::Destination::pdfFile);
+  setPrinterMeasures(job, printer.printerSurface().deviceCaps());
+  setPrintGeometry(job);
+  auto printout = makeReportPrintout(job, context);
+  if (!printout) return "this printout has no page routine";
+  QPrinter& qprinter = printer.qprinter();
+  qprinter.setDocName(QString::fromLatin1(printout->title().c_str()));
+  QPainter painter;
+  if (!painter.begin(&qprinter)) return "cannot write the PDF file";
+  PainterSurface surface(painter);
+  printout->beginPrinting(surface);
+  for (int page = 1;; ++page) {
+    printout->printPage(page, surface);
+    if (!printout->hasNextPage(page)) break;
+    if (!qprinter.newPage()) {
+      painter.end();
+      return "cannot write the PDF file";
+    }
+  }
+  printout->endPrinting(surface);
+  return painter.end() ? "" : "cannot write the PDF file";
+}
+
+}  // namespace kinvela::tool
