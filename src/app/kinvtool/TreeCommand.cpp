@@ -24,8 +24,9 @@ namespace kinvela::tool {
 namespace {
 
 constexpr const char* kUsage =
-    "tree DB.gen --person N --kind 1-6 [--output poster|book] [--generations G] [--format 0-7] "
-    "--layout | --png FILE | --pdf FILE (kinds 5 and 6, the suns, print only)";
+    "tree DB.gen --person N --kind 1-6 [--output poster|book [--index]] [--generations G] "
+    "[--format 0-7] [--today YYYY-MM-DD] --layout | --png FILE | --pdf FILE (kinds 5 and 6, the "
+    "suns, print only)";
 
 constexpr int kDefaultGenerations = 99;  // what the setup offers, and the complete tree's
 
@@ -92,15 +93,16 @@ void printPages(const Database& database, const TreeRequest& request, PrintOutpu
 }
 
 int writePages(const Database& database, const TreeRequest& request, PrintOutput output,
-               const LogFont& treeFont, const std::string& file) {
+               const Profile& profile, const Today& today, const std::string& file) {
 #ifdef KINVTOOL_WITH_QT
-  const std::string error = writeTreePages(database, request, output, treeFont, file);
+  const std::string error = writeTreePages(database, request, output, profile, today, file);
   return error.empty() ? 0 : failure(file, error);
 #else
   (void)database;
   (void)request;
   (void)output;
-  (void)treeFont;
+  (void)profile;
+  (void)today;
   return failure(file, "this kinvtool is built without Qt and prints no pages");
 #endif
 }
@@ -109,7 +111,8 @@ int writePages(const Database& database, const TreeRequest& request, PrintOutput
 
 int runTree(int argc, char** argv) {
   const auto args = parseArguments(
-      argc, argv, 2, {"person", "kind", "generations", "format", "png", "pdf", "output"}, {"layout"});
+      argc, argv, 2, {"person", "kind", "generations", "format", "png", "pdf", "output", "today"},
+      {"layout", "index"});
   if (!args || args->positional.size() != 1) return usageError(kUsage);
   const auto png = args->option("png");
   const auto pdf = args->option("pdf");
@@ -125,6 +128,8 @@ int runTree(int argc, char** argv) {
   }
   const auto output = outputOption(*args, static_cast<TreeKind>(*kind));
   if (!output || (*output && png)) return usageError(kUsage);
+  const auto today = todayOption(*args);
+  if (!today) return usageError(kUsage);
 
   const std::string& file = args->positional[0];
   Database database;
@@ -142,9 +147,12 @@ int runTree(int argc, char** argv) {
   request.generations = static_cast<std::uint16_t>(
       request.kind == kCompleteTree ? kDefaultGenerations : *generations);
   request.options.flags = profile.treeOptions;
+  // Only a book has an index, and only when it is asked for.
+  request.options.setFlag(TreeOptions::kIndex,
+                          args->flag("index") && *output == std::optional(PrintOutput::book));
 
   if (*output) {
-    if (pdf) return writePages(database, request, **output, profile.treeFont, *pdf);
+    if (pdf) return writePages(database, request, **output, profile, *today, *pdf);
     printPages(database, request, **output, profile.treeFont);
     return 0;
   }

@@ -34,8 +34,8 @@ constexpr Subcommand kSubcommands[] = {
     {"persons", runPersons,
      "persons DB.gen [--sort 1-5] [--ids] [--format 0-7] [--today YYYY-MM-DD]"},
     {"tree", runTree,
-     "tree DB.gen --person N --kind 1-6 [--output poster|book] [--generations G] [--format 0-7] "
-     "--layout | --png FILE | --pdf FILE"},
+     "tree DB.gen --person N --kind 1-6 [--output poster|book [--index]] [--generations G] "
+     "[--format 0-7] [--today YYYY-MM-DD] --layout | --png FILE | --pdf FILE"},
     {"report", runReport,
      "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
      "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "

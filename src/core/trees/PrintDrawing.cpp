@@ -63,18 +63,24 @@ void drawPrintTree(TreeLayout& layout, Surface& dc, const TreeViewport& viewport
   TreeDrawing(layout, dc, viewport, treeFont, numberFont).drawTree();
 }
 
+// A printer prints only its printable area; a PDF printer would show what lies beyond it
+// (the labels of the neighbouring pages) in the paper's margins, so the page is clipped.
 void printTreePage(TreeLayout& layout, Surface& dc, int page, const LogFont& treeFont) {
   LogFont normal = treeFont;
   normal.weight = 400;
   normal.escapement = 0;
+  const DeviceCaps caps = dc.deviceCaps();
+  dc.setClip({0, 0, caps.widthPixels, caps.heightPixels});
   drawPrintTree(layout, dc, printViewport(layout, page), normal);
-  if (!layout.bookForm) return;
-  dc.setFont(normal);
-  dc.setTextColour(kBlack);
-  dc.setBackgroundMode(BackgroundMode::transparent);
-  dc.setTextAlign({HorizontalAlign::right, VerticalAlign::top});
-  dc.drawText({layout.pageWidth, 1}, text(155) + std::to_string(page));
-  dc.setTextAlign({});
+  if (layout.bookForm) {
+    dc.setFont(normal);
+    dc.setTextColour(kBlack);
+    dc.setBackgroundMode(BackgroundMode::transparent);
+    dc.setTextAlign({HorizontalAlign::right, VerticalAlign::top});
+    dc.drawText({layout.pageWidth, 1}, text(155) + std::to_string(page));
+    dc.setTextAlign({});
+  }
+  dc.clearClip();
 }
 
 void paintPreview(TreeLayout& layout, Surface& dc, const PagePreview& preview, PrintView view,
