@@ -127,10 +127,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KinvtoolTreePicture,
                                          PictureCase{"Pdf", "--pdf", "%PDF-"}),
                          [](const auto& info) { return info.param.name; });
 
-class KinvtoolTreePages : public testing::TestWithParam<TreeCase> {};
+struct PagesCase {
+  std::string name;
+  std::vector<std::string> options;
+  int pages;
+};
+
+void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.name; }
+
+class KinvtoolTreePages : public testing::TestWithParam<PagesCase> {};
 
 // The printed pages go into a PDF, one PDF page a printed page: a tree smaller than a
-// page is one page.
+// page is one page, and a book's index follows on a page of its own.
 TEST_P(KinvtoolTreePages, PrintsThePagesIntoAPdf) {
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) / ("kinvtool-pages-" + GetParam().name);
@@ -144,7 +152,7 @@ TEST_P(KinvtoolTreePages, PrintsThePagesIntoAPdf) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   EXPECT_TRUE(bytes.starts_with("%PDF-"));
-  EXPECT_NE(bytes.find("/Count 1\n"), std::string::npos);
+  EXPECT_NE(bytes.find("/Count " + std::to_string(GetParam().pages) + "\n"), std::string::npos);
   EXPECT_GT(bytes.size(), 1000u) << "a page with three boxes";
 #else
   EXPECT_EQ(run.exitCode, 1);
@@ -155,10 +163,16 @@ TEST_P(KinvtoolTreePages, PrintsThePagesIntoAPdf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, KinvtoolTreePages,
-    testing::Values(TreeCase{"Poster", {"--person", "3", "--kind", "1", "--output", "poster"}, ""},
-                    TreeCase{"Book", {"--person", "1", "--kind", "2", "--output", "book"}, ""},
-                    TreeCase{"DescendantSun", {"--person", "1", "--kind", "5"}, ""},
-                    TreeCase{"AscendantSun", {"--person", "3", "--kind", "6"}, ""}),
+    testing::Values(
+        PagesCase{"Poster", {"--person", "3", "--kind", "1", "--output", "poster"}, 1},
+        PagesCase{"Book", {"--person", "1", "--kind", "2", "--output", "book"}, 1},
+        PagesCase{"BookWithIndex", {"--person", "1", "--kind", "2", "--output", "book", "--index"},
+                  2},
+        PagesCase{"PosterHasNoIndex",
+                  {"--person", "3", "--kind", "1", "--output", "poster", "--index"},
+                  1},
+        PagesCase{"DescendantSun", {"--person", "1", "--kind", "5"}, 1},
+        PagesCase{"AscendantSun", {"--person", "3", "--kind", "6"}, 1}),
     [](const auto& info) { return info.param.name; });
 
 class KinvtoolTreeFails : public testing::TestWithParam<WrongCall> {};

@@ -64,6 +64,8 @@ std::string writeTreePages(const Database& database, const TreeRequest& request,
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setResolution(kResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  // A PDF page has no margin it cannot print on: the pages join edge to edge.
+  printer.setFullPage(true);
   printer.setOutputFileName(QString::fromLocal8Bit(file.c_str()));
 
   PainterSurface measuring(&printer);
