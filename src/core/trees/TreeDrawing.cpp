@@ -15,7 +15,6 @@ namespace {
 // Print coordinates past this are no longer device coordinates; they are sent off the
 // page instead.
 constexpr long long kDeviceLimit = 31767;
-constexpr int kDetailLimit = 2000;
 
 constexpr TextAlign kAlignOnLine{HorizontalAlign::left, VerticalAlign::baseline};
 constexpr TextAlign kAlignBelowPoint{HorizontalAlign::centre, VerticalAlign::top};
@@ -23,7 +22,8 @@ constexpr TextAlign kAlignBelowPoint{HorizontalAlign::centre, VerticalAlign::top
 long long mapped(const TreeViewport& view, std::int32_t v, int origin, double scale) {
   switch (view.view) {
     case TreeView::detail:
-      return std::clamp<long long>(static_cast<long long>(v) - origin, -kDetailLimit, kDetailLimit);
+      return std::clamp<long long>(static_cast<long long>(v) - origin, -view.detailLimit,
+                                   view.detailLimit);
     case TreeView::overview:
       return std::llround(v * scale);
     case TreeView::printPage:
@@ -142,7 +142,7 @@ void TreeDrawing::drawNode(TreeNode& node) {
 
 bool TreeDrawing::isVisible(const TreeNode& node) const {
   if (viewport_.view == TreeView::detail) {
-    return viewport_.originY < node.y && node.y < viewport_.originY + kDetailLimit;
+    return viewport_.originY < node.y && node.y < viewport_.originY + viewport_.detailLimit;
   }
   if (viewport_.view != TreeView::printPage || !viewport_.printedPage) return true;
   const int across = std::max(1, viewport_.pagesAcross);

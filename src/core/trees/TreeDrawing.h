@@ -25,6 +25,9 @@ struct TreeViewport {
   int originY = 0;
   double scaleX = 1.0;
   double scaleY = 1.0;
+  // Detail only: how far from the origin points reach before they stop, and boxes whose
+  // top lies further below it are left out. A window larger than that widens it.
+  int detailLimit = 2000;
   // Print only: the page being printed (none in the previews), and the page grid's width.
   std::optional<int> printedPage;
   int pagesAcross = 1;

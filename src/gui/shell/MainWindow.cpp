@@ -255,8 +255,12 @@ void MainWindow::onFamilies() {
 
 // Each OK there opens a tree window, which closes when the database is replaced.
 void MainWindow::onTrees() {
-  TreeContext context{database_,  profile_,     app_.today, app_.lastPickedRow,
-                      app_.dialogs, app_.help,
+  TreeContext context{database_,
+                      profile_,
+                      app_.today,
+                      app_.lastPickedRow,
+                      app_.dialogs,
+                      app_.help,
                       [this](QWidget& window) {
                         connect(this, &MainWindow::databaseReplaced, &window, &QWidget::close);
                       }};

@@ -16,8 +16,12 @@ namespace kinvela {
 TreeCanvas::TreeCanvas(TreeLayout& layout, const TreeWindowState& state, QWidget* parent)
     : QWidget(parent), layout_(layout), state_(state) {
   setObjectName(QStringLiteral("TreeCanvas"));
-  setMouseTracking(false);
   setFocusPolicy(Qt::NoFocus);
+}
+
+void TreeCanvas::forgetOverview() {
+  overview_ = QImage();
+  update();
 }
 
 void TreeCanvas::paintTree(QPainter& painter, const QRect& exposed) {

@@ -18,6 +18,9 @@ class TreeCanvas : public QWidget {
  public:
   TreeCanvas(TreeLayout& layout, const TreeWindowState& state, QWidget* parent);
 
+  // The persons' texts may have changed: the overview is drawn anew at its next paint.
+  void forgetOverview();
+
  signals:
   void leftPressed(QPoint at);
   void moved(QPoint at);

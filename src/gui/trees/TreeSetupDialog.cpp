@@ -22,9 +22,9 @@ namespace {
 constexpr int kText = -1;
 constexpr int kGenerationsCapacity = 5;
 
-constexpr std::array<const char*, 6> kKindTexts = {
-    "Ascendant-tree", "Descendant-tree", "Combination-tree",
-    "Complete tree",  "Descendant-sun",  "Ascendant-sun"};
+constexpr std::array<const char*, 6> kKindTexts = {"Ascendant-tree",   "Descendant-tree",
+                                                   "Combination-tree", "Complete tree",
+                                                   "Descendant-sun",   "Ascendant-sun"};
 constexpr std::array<const char*, 3> kDestinationTexts = {"Screen", "Printer (poster)",
                                                           "Printer (bookform)"};
 
@@ -68,7 +68,8 @@ std::optional<std::uint16_t> parseGenerationLimit(const QString& typed) {
   return static_cast<std::uint16_t>(value);
 }
 
-TreeSetupDialog::TreeSetupDialog(QWidget* owner, const TreeContext& context, PrintOpener printOpener)
+TreeSetupDialog::TreeSetupDialog(QWidget* owner, const TreeContext& context,
+                                 PrintOpener printOpener)
     : Dialog3D(owner, QStringLiteral("TREE_SETUP"), QStringLiteral("Setup of trees"),
                QSize(362, 166)),
       context_(context),
@@ -84,7 +85,8 @@ TreeSetupDialog::TreeSetupDialog(QWidget* owner, const TreeContext& context, Pri
   buildDestinations();
   buildOptions();
   addStatic(kText, QStringLiteral("Max. generations :"), QRect(6, 148, 64, 9));
-  addEdit(kGenerations, QRect(72, 146, 24, 12), kGenerationsCapacity)->setText(QStringLiteral("99"));
+  addEdit(kGenerations, QRect(72, 146, 24, 12), kGenerationsCapacity)
+      ->setText(QStringLiteral("99"));
   addButton(kOk, QStringLiteral("&OK"), QRect(152, 146, 50, 14), true);
   addButton(kExit, QStringLiteral("&Exit"), QRect(206, 146, 50, 14));
   addButton(kHelp, QStringLiteral("&Help"), QRect(306, 146, 50, 14));
@@ -99,11 +101,10 @@ TreeSetupDialog::~TreeSetupDialog() = default;
 void TreeSetupDialog::buildKinds() {
   addGroupBox(kKindGroup, QStringLiteral("Tree-type"), QRect(152, 2, 86, 86));
   for (int kind = kAncestorTree; kind <= kAncestorSun; ++kind) {
-    Radio3D* radio = addRadio(kFirstKind + kind - 1,
-                              QString::fromLatin1(kKindTexts[index(kind)]),
+    Radio3D* radio = addRadio(kFirstKind + kind - 1, QString::fromLatin1(kKindTexts[index(kind)]),
                               QRect(158, 2 + 12 * kind, 76, 10));
     const bool isSun = kind == kDescendantSun || kind == kAncestorSun;
-    radio->setEnabled(!isSun || printOpener_ != nullptr);
+    if (isSun) offerOnlyWithPrinting(*radio);
   }
   control<Radio3D>(kFirstKind)->check();
   kindGroup_ = new RadioGroup3D(*this, kKindGroup, kFirstKind, kFirstKind + 5, this);
@@ -112,12 +113,20 @@ void TreeSetupDialog::buildKinds() {
 void TreeSetupDialog::buildDestinations() {
   addGroupBox(kDestinationGroup, QStringLiteral("Destination"), QRect(152, 92, 86, 48));
   for (int d = 0; d < 3; ++d) {
-    Radio3D* radio = addRadio(kScreen + d, QString::fromLatin1(kDestinationTexts[static_cast<std::size_t>(d)]),
-                              QRect(158, 102 + 12 * d, 76, 10));
-    radio->setEnabled(d == 0 || printOpener_ != nullptr);
+    Radio3D* radio =
+        addRadio(kScreen + d, QString::fromLatin1(kDestinationTexts[static_cast<std::size_t>(d)]),
+                 QRect(158, 102 + 12 * d, 76, 10));
+    if (d > 0) offerOnlyWithPrinting(*radio);
   }
   control<Radio3D>(kScreen)->check();
   destinationGroup_ = new RadioGroup3D(*this, kDestinationGroup, kScreen, kBookForm, this);
+}
+
+// Until trees can be printed their choices stay grey and out of reach.
+void TreeSetupDialog::offerOnlyWithPrinting(Radio3D& radio) {
+  if (printOpener_) return;
+  radio.setCheck(2);
+  radio.setEnabled(false);
 }
 
 void TreeSetupDialog::buildOptions() {
@@ -182,7 +191,8 @@ void TreeSetupDialog::greyOrRemembered(int flag, bool grey) {
 
 void TreeSetupDialog::refreshState() {
   readOptions();
-  if (const int checked = kindGroup_->selected()) kind_ = static_cast<TreeKind>(checked - kFirstKind + 1);
+  if (const int checked = kindGroup_->selected())
+    kind_ = static_cast<TreeKind>(checked - kFirstKind + 1);
   if (const int checked = destinationGroup_->selected()) destination_ = checked - kScreen;
 
   auto* screen = control<Radio3D>(kScreen);
@@ -198,6 +208,8 @@ void TreeSetupDialog::refreshState() {
     bookForm->setCheck(0);
     control<Radio3D>(kScreen + destination_)->check();
   }
+  offerOnlyWithPrinting(*poster);
+  offerOnlyWithPrinting(*bookForm);
 
   output_ = kToScreen;
   if (poster->getCheck() == 1) output_ = kToPoster;

@@ -11,6 +11,7 @@
 namespace kinvela {
 
 class PersonComboBox;
+class Radio3D;
 class RadioGroup3D;
 
 // TREE_SETUP, "Setup of trees": the start person (101), the kind of tree (111-116), the
@@ -19,7 +20,7 @@ class RadioGroup3D;
 // and leaves the dialog open; "&Exit" keeps the box choices and closes it.
 //
 // Trees on screen open a TreeWindow. The printed trees and the suns open the window that
-// printOpener makes; without one their radio buttons stay disabled.
+// printOpener makes; without one their radio buttons stay grey and disabled.
 class TreeSetupDialog : public Dialog3D {
   Q_OBJECT
 
@@ -55,6 +56,7 @@ class TreeSetupDialog : public Dialog3D {
   void buildDestinations();
   void buildOptions();
   void showProfileOptions();
+  void offerOnlyWithPrinting(Radio3D& radio);
 
   void readOptions();
   void refreshState();

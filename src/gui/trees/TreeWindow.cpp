@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScrollBar>
 #include <array>
 #include <string>
@@ -17,8 +18,8 @@
 #include "gui/platform/Help.h"
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/PainterSurface.h"
-#include "gui/platform/ProgramIcon.h"
 #include "gui/platform/QtText.h"
+#include "gui/platform/Resources.h"
 #include "gui/platform/WaitCursor.h"
 #include "gui/shell/StatusBar.h"
 #include "gui/trees/TreeCanvas.h"
@@ -57,11 +58,16 @@ QString titleOf(TreeKind kind) {
 
 ScrollAction scrollActionOf(int sliderAction) {
   switch (sliderAction) {
-    case QAbstractSlider::SliderSingleStepSub: return ScrollAction::lineBack;
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollAction::lineOn;
-    case QAbstractSlider::SliderPageStepSub: return ScrollAction::pageBack;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollAction::pageOn;
-    default: return ScrollAction::thumbTrack;
+    case QAbstractSlider::SliderSingleStepSub:
+      return ScrollAction::lineBack;
+    case QAbstractSlider::SliderSingleStepAdd:
+      return ScrollAction::lineOn;
+    case QAbstractSlider::SliderPageStepSub:
+      return ScrollAction::pageBack;
+    case QAbstractSlider::SliderPageStepAdd:
+      return ScrollAction::pageOn;
+    default:
+      return ScrollAction::thumbTrack;
   }
 }
 
@@ -70,20 +76,21 @@ ScrollAction scrollActionOf(int sliderAction) {
 TreeWindow::TreeWindow(const TreeRequest& request, const TreeContext& context)
     : QMainWindow(nullptr),
       context_(context),
+      request_(request),
       pickContext_{context.database, context.profile, context.today, context.lastPickedRow},
       measuring_(std::make_unique<PainterSurface>()),
       layout_(std::make_unique<TreeLayout>(context.database, *measuring_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("wintreewindow"));
   setWindowTitle(titleOf(request.kind));
-  setWindowIcon(programIcon());
+  setWindowIcon(QPixmap::fromImage(resourceImage("treewindow")));
   setHelpContext(*this, kHelpContext);
   setGeometry(kStartGeometry);
   {
     const WaitCursor hourGlass;
     buildScreenTree(request, *layout_);
   }
-  state_ = std::make_unique<TreeWindowState>(*layout_);
+  state_ = std::make_unique<TreeWindowState>(*layout_, request.person);
   buildMenu();
   buildClient();
   placeFromProfile();
@@ -98,7 +105,8 @@ TreeWindow::~TreeWindow() = default;
 
 void TreeWindow::buildMenu() {
   for (const MenuItem& item : kMenuItems) {
-    const QString label = item.text ? QString::fromLatin1(item.text) : toQString(text(kOverviewItem));
+    const QString label =
+        item.text ? QString::fromLatin1(item.text) : toQString(text(kOverviewItem));
     actions_[item.id] = menuBar()->addAction(label);
   }
   // The help item stands at the right of the bar, in a bar of its own.
@@ -138,9 +146,8 @@ void TreeWindow::buildClient() {
   }
 
   connect(canvas_, &TreeCanvas::resized, this, [this] { resized(); });
-  connect(canvas_, &TreeCanvas::leftPressed, this, [this](QPoint at) {
-    state_->press(at.x(), at.y());
-  });
+  connect(canvas_, &TreeCanvas::leftPressed, this,
+          [this](QPoint at) { state_->press(at.x(), at.y()); });
   connect(canvas_, &TreeCanvas::moved, this, [this](QPoint at) {
     if (!state_->dragging()) return;
     state_->move(at.x(), at.y());
@@ -162,6 +169,13 @@ bool TreeWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void TreeWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && canvas_ != nullptr) {
+    canvas_->forgetOverview();
+  }
+  QMainWindow::changeEvent(event);
+}
+
 void TreeWindow::placeFromProfile() {
   const WindowRect& r = context_.profile.windowRects[kTreeWindowRect - 1];
   const QRect placed(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -179,14 +193,29 @@ void TreeWindow::runCommand(int id) {
     if (state_->navigate(relative)) showState();
   };
   switch (id) {
-    case kExit: close(); break;
-    case kToggleMode: toggleMode(); break;
-    case kFather: navigate(Relative::father); break;
-    case kMother: navigate(Relative::mother); break;
-    case kFirstChild: navigate(Relative::firstChild); break;
-    case kFindPerson: findPerson(); break;
-    case kHelp: context_.help.showTopic(kHelpContext, this); break;
-    default: break;
+    case kExit:
+      close();
+      break;
+    case kToggleMode:
+      toggleMode();
+      break;
+    case kFather:
+      navigate(Relative::father);
+      break;
+    case kMother:
+      navigate(Relative::mother);
+      break;
+    case kFirstChild:
+      navigate(Relative::firstChild);
+      break;
+    case kFindPerson:
+      findPerson();
+      break;
+    case kHelp:
+      context_.help.showTopic(kHelpContext, this);
+      break;
+    default:
+      break;
   }
 }
 
@@ -200,7 +229,11 @@ void TreeWindow::toggleMode() {
 void TreeWindow::findPerson() {
   TreeFindDialog dialog(this, *layout_, context_.database.persons, pickContext_, context_.dialogs);
   if (dialog.exec() != TreeFindDialog::kFound || dialog.chosen() == nullptr) return;
-  state_->selectPerson(*dialog.chosen());
+  selectPerson(*dialog.chosen());
+}
+
+void TreeWindow::selectPerson(const Person& person) {
+  state_->selectPerson(person);
   showState();
 }
 

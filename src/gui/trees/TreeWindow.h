@@ -14,6 +14,7 @@ class QScrollBar;
 namespace kinvela {
 
 class PainterSurface;
+class Person;
 class StatusBar;
 class TreeCanvas;
 class TreeLayout;
@@ -44,6 +45,8 @@ class TreeWindow : public QMainWindow {
   TreeWindow(const TreeRequest& request, const TreeContext& context);
   ~TreeWindow() override;
 
+  // What the tree was made from; the window keeps its own copy.
+  const TreeRequest& request() const { return request_; }
   const TreeLayout& layout() const { return *layout_; }
   const TreeWindowState& state() const { return *state_; }
   TreeCanvas* canvas() const { return canvas_; }
@@ -54,10 +57,14 @@ class TreeWindow : public QMainWindow {
 
   // Menu command id of TREEWINDOWMENU.
   void runCommand(int id);
+  // Makes the person's box current and centres on it; nothing when it has none.
+  void selectPerson(const Person& person);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Persons may have been changed in other windows while this one was in the background.
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildMenu();
@@ -74,6 +81,7 @@ class TreeWindow : public QMainWindow {
   void showStatus();
 
   TreeContext context_;
+  TreeRequest request_;
   PickListContext pickContext_;
   std::unique_ptr<PainterSurface> measuring_;
   std::unique_ptr<TreeLayout> layout_;

@@ -13,6 +13,7 @@ namespace {
 constexpr int kBoxFontHeight = -12;
 constexpr int kHorizontalRange = 100;
 constexpr int kVerticalPage = 4;
+constexpr int kBeyondClient = 100;
 
 // a × b / c rounded, without overflow: trees can be wider than 16 bits.
 std::int32_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -26,17 +27,16 @@ int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-TreeWindowState::TreeWindowState(TreeLayout& layout) : layout_(layout) {
+TreeWindowState::TreeWindowState(TreeLayout& layout, std::int16_t startPerson) : layout_(layout) {
   rowNodes_.resize(static_cast<std::size_t>(std::max(layout.generationCount, 0)));
   for (auto& root : layout.roots) {
     forEachNode(*root, [this](TreeNode& node) {
       rowNodes_[static_cast<std::size_t>(node.generation - 1)].push_back(&node);
     });
   }
-  if (!layout.roots.empty()) {
-    current_ = layout.roots.front().get();
-    current_->framed = true;
-  }
+  // The complete tree's first root is its oldest person, not the start person.
+  current_ = nodeOf(startPerson);
+  if (current_ != nullptr) current_->framed = true;
 }
 
 const Person* TreeWindowState::currentPerson() const {
@@ -117,13 +117,24 @@ void TreeWindowState::scrollHorizontally(ScrollAction action, int position) {
   const int step = horizontalStep();
   int next = hPosition_;
   switch (action) {
-    case ScrollAction::lineBack: next -= step / 4; break;
-    case ScrollAction::lineOn: next += step / 4; break;
-    case ScrollAction::pageBack: next -= step; break;
-    case ScrollAction::pageOn: next += step; break;
+    case ScrollAction::lineBack:
+      next -= step / 4;
+      break;
+    case ScrollAction::lineOn:
+      next += step / 4;
+      break;
+    case ScrollAction::pageBack:
+      next -= step;
+      break;
+    case ScrollAction::pageOn:
+      next += step;
+      break;
     case ScrollAction::thumbPosition:
-    case ScrollAction::thumbTrack: next = position; break;
-    case ScrollAction::endScroll: break;
+    case ScrollAction::thumbTrack:
+      next = position;
+      break;
+    case ScrollAction::endScroll:
+      break;
   }
   hPosition_ = std::clamp(next, 0, kHorizontalRange);
   const bool moves = action == ScrollAction::thumbPosition || action == ScrollAction::thumbTrack ||
@@ -135,13 +146,24 @@ void TreeWindowState::scrollHorizontally(ScrollAction action, int position) {
 void TreeWindowState::scrollVertically(ScrollAction action, int position) {
   int next = vPosition_;
   switch (action) {
-    case ScrollAction::lineBack: next -= 1; break;
-    case ScrollAction::lineOn: next += 1; break;
-    case ScrollAction::pageBack: next -= kVerticalPage; break;
-    case ScrollAction::pageOn: next += kVerticalPage; break;
+    case ScrollAction::lineBack:
+      next -= 1;
+      break;
+    case ScrollAction::lineOn:
+      next += 1;
+      break;
+    case ScrollAction::pageBack:
+      next -= kVerticalPage;
+      break;
+    case ScrollAction::pageOn:
+      next += kVerticalPage;
+      break;
     case ScrollAction::thumbPosition:
-    case ScrollAction::thumbTrack: next = position; break;
-    case ScrollAction::endScroll: break;
+    case ScrollAction::thumbTrack:
+      next = position;
+      break;
+    case ScrollAction::endScroll:
+      break;
   }
   vPosition_ = std::clamp(next, 0, verticalRange());
   const bool moves = action == ScrollAction::thumbPosition || action == ScrollAction::thumbTrack ||
@@ -253,6 +275,10 @@ TreeViewport TreeWindowState::viewport() const {
     viewport.view = TreeView::detail;
     viewport.originX = originX_;
     viewport.originY = originY_;
+    // Points stop short of 2000 pixels only where the window is smaller than that: a
+    // larger one would show boxes piled up at the stop, or none below it.
+    viewport.detailLimit =
+        std::max(viewport.detailLimit, std::max(clientWidth_, clientHeight_) + kBeyondClient);
   }
   return viewport;
 }

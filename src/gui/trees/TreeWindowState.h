@@ -20,7 +20,15 @@ struct ViewRect {
   bool operator==(const ViewRect&) const = default;
 };
 
-enum class ScrollAction { lineBack, lineOn, pageBack, pageOn, thumbPosition, thumbTrack, endScroll };
+enum class ScrollAction {
+  lineBack,
+  lineOn,
+  pageBack,
+  pageOn,
+  thumbPosition,
+  thumbTrack,
+  endScroll
+};
 enum class Relative { father, mother, firstChild };
 
 // Where the tree window stands on its laid-out tree: the current box, detail or overview
@@ -33,7 +41,7 @@ enum class Relative { father, mother, firstChild };
 class TreeWindowState {
  public:
   // Starts in detail mode on the start person's box, before the first size is known.
-  explicit TreeWindowState(TreeLayout& layout);
+  TreeWindowState(TreeLayout& layout, std::int16_t startPerson);
 
   const TreeLayout& layout() const { return layout_; }
   const TreeNode* currentNode() const { return current_; }

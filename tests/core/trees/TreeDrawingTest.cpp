@@ -416,6 +416,14 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"DetailStopsAt2000", viewport(TreeView::detail, 100, 1), 9000, {2000, 2000}},
         MappingCase{
             "DetailStopsAtMinus2000", viewport(TreeView::detail, 9000, 1), 0, {-2000, -2000}},
+        MappingCase{"DetailReachesAWiderLimit",
+                    [] {
+                      TreeViewport wide = viewport(TreeView::detail, 100, 1);
+                      wide.detailLimit = 3000;
+                      return wide;
+                    }(),
+                    2600,
+                    {2500, 2500}},
         MappingCase{"OverviewRounds", viewport(TreeView::overview, 0, 0.3), 5, {2, 2}},
         MappingCase{"PageAddsItsOffset", viewport(TreeView::printPage, -2480, 1), 3000, {520, 520}},
         MappingCase{

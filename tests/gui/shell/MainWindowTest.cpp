@@ -123,7 +123,7 @@ constexpr MenuRow kMenu[] = {
     {1401, "&Persons...", "&Data", true},
     {1404, "&Families...", "&Data", true},
     {1402, "&Text search...", "&Data", false},
-    {1201, "&Trees", "", false},
+    {1201, "&Trees", "", true},
     {1301, "&Statistics", "", false},
     {1601, "&Printouts", "", true},
     {1501, "&General setup...", "&Maintenance", true},
