@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "core/database/ProfileFile.h"
 #include "core/database/SampleDatabase.h"
 #include "core/shell/Profile.h"
 #include "core/trees/TreeLayout.h"
@@ -21,6 +22,9 @@
 #include "gui/shell/StatusBar.h"
 #include "gui/trees/PageSelectDialog.h"
 #include "gui/trees/PrintCanvas.h"
+#include "gui/editing/PersonComboBox.h"
+#include "gui/trees/TreeSetupDialog.h"
+#include "shell/ProgramTest.h"
 #include "shell/ShellTestSupport.h"
 
 namespace kinvela {
@@ -278,9 +282,81 @@ TEST_F(PrintWindowTest, TheMenuAndItsHelp) {
   }
   EXPECT_EQ(texts, (Strings{"&Exit", "&Print", "Print &Setup", "&Font Setup", "Sho&w page...",
                             "Show &all pages", "F&ind person", "&Help"}));
-  window.runCommand(PrintWindow::kHelp);
-  EXPECT_EQ(help.topics, (std::vector<int>{15}));
   test::saveScreenshot(window, QStringLiteral("PrintWindow-descendant-sun"));
+
+  // From the keyboard: page 2 through the page dialog, all pages again, F1.
+  QApplication::setActiveWindow(&window);
+  test::whenDialogOpens(QStringLiteral("TREE_SELECT_PAGE"), [](QWidget& dialog) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(window.viewMode(), PrintView::onePage);
+  EXPECT_EQ(window.shownPage(), 2);
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(window.viewMode(), PrintView::allPages);
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(help.topics, (std::vector<int>{15}));
+
+  // Closing keeps the window's place for the next one.
+  window.setGeometry(40, 50, 600, 400);
+  QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(profile.windowRects[kTreePrintWindowRect - 1], (WindowRect{40, 50, 640, 450}));
+}
+
+// The program's tree setup opens the print window for its print destinations and the
+// suns, one window each time, closed when another database is opened.
+class PrintedTreesInTheProgramTest : public test::ProgramTest {};
+
+TEST_F(PrintedTreesInTheProgramTest, TheSetupOpensThePrintWindowForPosterBookAndSuns) {
+  window_ = std::make_unique<MainWindow>(app_);
+  Database& db = window_->database();
+  for (const char* name : {"Hans Berg", "Anna Berg", "Karen Berg"}) {
+    db.persons.addPerson()->setTextSlot(Person::kNameSlot, name);
+  }
+  Family& family = *db.families.addFamily();
+  ASSERT_TRUE(family.setHusband(*db.persons.personByNumber(1)));
+  ASSERT_TRUE(family.setWife(*db.persons.personByNumber(2)));
+  ASSERT_TRUE(family.addChild(*db.persons.personByNumber(3), db.persons, 1, app_.today));
+
+  struct Choice {
+    int kindRadio;
+    int destination;  // 0: the sun's own
+    const char* title;
+  };
+  std::vector<QPointer<QWidget>> opened;
+  for (const Choice& choice :
+       {Choice{TreeSetupDialog::kFirstKind, TreeSetupDialog::kPoster, "Ancestortree"},
+        Choice{TreeSetupDialog::kFirstKind + 1, TreeSetupDialog::kBookForm, "Descendanttree"},
+        Choice{TreeSetupDialog::kFirstKind + 4, 0, "Descendant-sun"},
+        Choice{TreeSetupDialog::kFirstKind + 5, 0, "Ascendant-sun"}}) {
+    test::whenDialogOpens(QStringLiteral("TREE_SETUP"), [&](QWidget& dialog) {
+      auto& setup = static_cast<TreeSetupDialog&>(dialog);
+      QTest::keyClicks(setup.personCombo()->editField(), QStringLiteral("Karen"));
+      for (int id : {choice.kindRadio, choice.destination}) {
+        if (id == 0) continue;
+        QWidget* radio = setup.control(id);
+        ASSERT_TRUE(radio->isEnabled()) << id;
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, 4));
+      }
+      QTest::mouseClick(setup.control(TreeSetupDialog::kOk), Qt::LeftButton, {}, QPoint(4, 4));
+      QTest::mouseClick(setup.control(TreeSetupDialog::kExit), Qt::LeftButton, {}, QPoint(4, 4));
+    });
+    window_->runCommand(1201);
+    QPointer<QWidget> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* print = qobject_cast<PrintWindow*>(widget);
+      if (print && std::find(opened.begin(), opened.end(), widget) == opened.end()) found = print;
+    }
+    ASSERT_TRUE(found) << choice.title;
+    EXPECT_EQ(found->windowTitle(), QString::fromLatin1(choice.title));
+    opened.push_back(found);
+  }
+  window_->runCommand(1101);  // New
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const auto& print : opened) EXPECT_FALSE(print);
 }
 
 }  // namespace
