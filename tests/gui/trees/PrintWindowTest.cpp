@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 #include "GuiTestSupport.h"
@@ -20,7 +21,9 @@
 #include "gui/shell/PrintAbortDialog.h"
 #include "gui/shell/ReportPrinter.h"
 #include "gui/shell/StatusBar.h"
+#include "core/trees/TreeIndex.h"
 #include "gui/trees/PageSelectDialog.h"
+#include "gui/trees/TreeFindDialog.h"
 #include "gui/trees/PrintCanvas.h"
 #include "gui/editing/PersonComboBox.h"
 #include "gui/trees/TreeSetupDialog.h"
@@ -223,6 +226,44 @@ TEST_F(PrintWindowTest, PrintingABookWithItsIndexOpensTheIndex) {
       EXPECT_EQ(pageOfStart, window.layout().roots.front()->pageNumber);
     }
   }
+}
+
+// Find person in the all-pages view inverts the page of the person's box, in the one-page
+// view shows that page. An ascendant sun of four generations, one father each, in a
+// font big enough to need more than one page.
+TEST_F(PrintWindowTest, FindPersonShowsThePageOfThePersonsBox) {
+  database = Database{};
+  const char* names[] = {"Alpha Start", "Bravo Father", "Charlie Grandfather", "Delta Elder"};
+  for (const char* name : names) database.persons.addPerson()->setTextSlot(Person::kNameSlot, name);
+  for (std::int16_t n = 1; n < 4; ++n) {
+    Family& family = *database.families.addFamily();
+    ASSERT_TRUE(family.setHusband(*database.persons.personByNumber(n + 1)));
+    ASSERT_TRUE(family.addChild(*database.persons.personByNumber(n), database.persons, 1, today));
+  }
+  profile.treeFont.height = -300;
+  PrintWindow& window = open(kAncestorSun, kToAncestorSun);
+  ASSERT_GE(pageCount(window.layout()), 2);
+  const std::vector<std::int16_t> pages = treePages(window.layout());
+  const int deltaPage = pages[3];
+  ASSERT_NE(deltaPage, 0);
+  const auto find = [&](const QString& name) {
+    test::whenDialogOpens(QStringLiteral("TREEFINDPERSON"), [&](QWidget& dialog) {
+      auto& finder = static_cast<TreeFindDialog&>(dialog);
+      QTest::keyClicks(finder.personCombo()->editField(), name);
+      QTest::mouseClick(finder.control<QPushButton>(TreeFindDialog::kOk), Qt::LeftButton);
+    });
+    window.menuAction(PrintWindow::kFindPerson)->trigger();
+  };
+  const QImage before = window.canvas()->picture();
+  find(QStringLiteral("Delta"));
+  EXPECT_EQ(window.highlightedPage(), deltaPage);
+  const QPoint centre = window.pageRect(deltaPage).center() + QPoint(3, 3);
+  EXPECT_EQ(window.canvas()->picture().pixel(centre), before.pixel(centre) ^ 0x00FFFFFF);
+
+  QTest::mouseDClick(window.canvas(), Qt::LeftButton, {}, window.pageRect(1).center());
+  ASSERT_EQ(window.viewMode(), PrintView::onePage);
+  find(QStringLiteral("Delta"));
+  EXPECT_EQ(window.shownPage(), deltaPage);
 }
 
 // The page dialog starts at the page last shown, refuses what is no page of the tree and
