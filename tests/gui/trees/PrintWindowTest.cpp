@@ -260,8 +260,9 @@ TEST_F(PrintWindowTest, FindPersonShowsThePageOfThePersonsBox) {
   const QPoint centre = window.pageRect(deltaPage).center() + QPoint(3, 3);
   EXPECT_EQ(window.canvas()->picture().pixel(centre), before.pixel(centre) ^ 0x00FFFFFF);
 
-  QTest::mouseDClick(window.canvas(), Qt::LeftButton, {}, window.pageRect(1).center());
-  ASSERT_EQ(window.viewMode(), PrintView::onePage);
+  const int otherPage = deltaPage == 1 ? 2 : 1;
+  QTest::mouseDClick(window.canvas(), Qt::LeftButton, {}, window.pageRect(otherPage).center());
+  ASSERT_EQ(window.shownPage(), otherPage);
   find(QStringLiteral("Delta"));
   EXPECT_EQ(window.shownPage(), deltaPage);
 }
