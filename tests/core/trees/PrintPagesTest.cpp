@@ -63,7 +63,8 @@ TEST_F(PrintPages, ATreeSmallerThanOnePageIsOnePageShownAsOneNumberedRectangle) 
   EXPECT_EQ(pageCount(*tree), 1);
 
   RecordingSurface window;
-  paintPreview(*tree, window, fitPreview(pageGridOf(*tree), 600, 400), PrintView::allPages, 1, kTreeFont);
+  paintPreview(*tree, window, fitPreview(pageGridOf(*tree), 600, 400), PrintView::allPages, 1,
+               kTreeFont);
   const auto rectangles = window.opsOf(DrawOp::Kind::rectangle);
   ASSERT_EQ(rectangles.size(), 1U);
   const auto texts = window.opsOf(DrawOp::Kind::text);
@@ -71,6 +72,29 @@ TEST_F(PrintPages, ATreeSmallerThanOnePageIsOnePageShownAsOneNumberedRectangle) 
   EXPECT_EQ(texts.front().text, "  1");
   EXPECT_EQ(texts.front().points[0], (Point{rectangles[0].rect.left, rectangles[0].rect.top}));
   EXPECT_EQ(texts.front().textColour, kMaroon);
+}
+
+// The preview writes the names (pass 2, red) in the tree font scaled with it, and one
+// too small for that font in the smallest font, one unit.
+TEST_F(PrintPages, ThePreviewScalesTheTreeFontDownToOneUnit) {
+  couple(1, 2, {3});
+  RecordingSurface page;
+  const auto tree = printed(db, page, kDescendantTree, 1, 2, PrintOutput::poster);
+  for (const int client : {60, 4000}) {
+    const PagePreview preview = fitPreview(pageGridOf(*tree), client, client);
+    const int height = std::min(-1, static_cast<int>(std::trunc(-12 * preview.scaleY)));
+    ASSERT_EQ(height < -1, client == 4000);
+    RecordingSurface window;
+    paintPreview(*tree, window, preview, PrintView::allPages, 1, kTreeFont);
+    Ints names;
+    for (const DrawOp& op : window.opsOf(DrawOp::Kind::text)) {
+      if (!op.text.starts_with("P")) continue;
+      names.push_back(std::stoi(op.text.substr(1)));
+      EXPECT_EQ(op.font.height, height) << op.text;
+      EXPECT_EQ(op.textColour, kRed) << op.text;
+    }
+    EXPECT_EQ(names, (Ints{1, 3})) << client;
+  }
 }
 
 // A poster page is the printable width less an "M" (10 units); the tree's width is
