@@ -58,8 +58,9 @@ Database fullPedigree() {
     Person& person = *database.persons.addPerson();
     person.setTextSlot(Person::kNameSlot, "Ancestor number " + std::to_string(n));
     person.setMale(n % 2 == 0 || n == 1);
-    person.event(Person::kBirth)->setDate(std::to_string(1 + n % 28) + " Mar " +
-                                          std::to_string(2000 - 30 * (std::bit_width(static_cast<unsigned>(n)) - 1)));
+    person.event(Person::kBirth)
+        ->setDate(std::to_string(1 + n % 28) + " Mar " +
+                  std::to_string(2000 - 30 * (std::bit_width(static_cast<unsigned>(n)) - 1)));
   }
   for (int n = 1; 2 * n + 1 <= persons; ++n) {
     Family& family = *database.families.addFamily();

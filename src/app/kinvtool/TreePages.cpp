@@ -55,9 +55,8 @@ bool printIndex(const TreeLayout& layout, const Profile& profile, const Today& t
 
 }  // namespace
 
-std::string writeTreePages(const Database& database, const TreeRequest& request,
-                           PrintOutput output, const Profile& profile, const Today& today,
-                           const std::string& file) {
+std::string writeTreePages(const Database& database, const TreeRequest& request, PrintOutput output,
+                           const Profile& profile, const Today& today, const std::string& file) {
   const LogFont& treeFont = profile.treeFont;
   const auto application = makeApplication();
   QPrinter printer(QPrinter::HighResolution);

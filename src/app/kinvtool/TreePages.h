@@ -9,7 +9,7 @@
 namespace kinvela {
 struct Database;
 struct Profile;
-}
+}  // namespace kinvela
 
 namespace kinvela::tool {
 
@@ -17,8 +17,7 @@ namespace kinvela::tool {
 // profile's tree font, as the print window does, and prints every page into the PDF
 // file; a book with the "Index" option goes on with the pages of its index. An empty
 // result on success, else what went wrong.
-std::string writeTreePages(const Database& database, const TreeRequest& request,
-                           PrintOutput output, const Profile& profile, const Today& today,
-                           const std::string& file);
+std::string writeTreePages(const Database& database, const TreeRequest& request, PrintOutput output,
+                           const Profile& profile, const Today& today, const std::string& file);
 
 }  // namespace kinvela::tool

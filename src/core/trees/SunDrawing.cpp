@@ -77,9 +77,8 @@ void SunDrawing::drawRings() {
   for (int g = 2; g <= rings; ++g) {
     const std::int64_t sectors = std::int64_t{1} << (g - 1);
     for (std::int64_t k = 0; k < sectors; ++k) {
-      const auto position =
-          static_cast<std::int32_t>(std::llround(static_cast<double>(k) * layout_.circumference /
-                                                 static_cast<double>(sectors)));
+      const auto position = static_cast<std::int32_t>(std::llround(
+          static_cast<double>(k) * layout_.circumference / static_cast<double>(sectors)));
       drawRay(position - 1, layout_.row(g).x, outerRadius());
     }
   }
@@ -157,8 +156,8 @@ SunDrawing::Mapped SunDrawing::map(SunPoint point) const {
     halfWidth = layout_.pageWidth * viewport_.scaleX / 2;
     halfHeight = layout_.pageHeight * viewport_.scaleY / 2;
   }
-  result.inView = result.x >= -halfWidth && result.x <= 3 * halfWidth &&
-                  result.y >= -halfHeight && result.y <= 3 * halfHeight;
+  result.inView = result.x >= -halfWidth && result.x <= 3 * halfWidth && result.y >= -halfHeight &&
+                  result.y <= 3 * halfHeight;
   return result;
 }
 

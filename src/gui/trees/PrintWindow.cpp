@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <array>
 #include <cmath>

@@ -23,8 +23,8 @@ using Ints = std::vector<int>;
 
 const LogFont kTreeFont = makeFont("Arial", -12, 400);
 
-std::unique_ptr<TreeLayout> printed(Database& db, Surface& page, TreeKind kind,
-                                    std::int16_t start, int generations, PrintOutput output) {
+std::unique_ptr<TreeLayout> printed(Database& db, Surface& page, TreeKind kind, std::int16_t start,
+                                    int generations, PrintOutput output) {
   auto layout = std::make_unique<TreeLayout>(db, page);
   buildTree(TreeRequest{start, kind, static_cast<std::uint16_t>(generations), TreeOptions{}},
             generations, *layout);
@@ -103,12 +103,11 @@ TEST_F(PrintPages, APosterExactlyOnePageWidePrintsOnOnePageColumn) {
   couple(2, 3, {1});
   couple(4, 5, {2});
   RecordingSurface wide;
-  const int treeWidth =
-      printed(db, wide, kAncestorTree, 1, 3, PrintOutput::poster)->totalWidth;
+  const int treeWidth = printed(db, wide, kAncestorTree, 1, 3, PrintOutput::poster)->totalWidth;
   for (const int spare : {0, -1}) {
     const int pixels = treeWidth + 10 + spare;
-    RecordingSurface page{DeviceCaps{pixels, 3000, static_cast<int>(std::lround(pixels / 10.0)),
-                                     300, 254, 254}};
+    RecordingSurface page{
+        DeviceCaps{pixels, 3000, static_cast<int>(std::lround(pixels / 10.0)), 300, 254, 254}};
     const auto tree = printed(db, page, kAncestorTree, 1, 3, PrintOutput::poster);
     ASSERT_EQ(tree->totalWidth, treeWidth);
     EXPECT_EQ(tree->pageWidth, pixels - 10);
@@ -138,9 +137,9 @@ TEST_F(PrintPages, PreviewRectanglesAndThePageUnderAPoint) {
     Point point;
     int page;
   };
-  for (const Hit& hit : {Hit{{15, 25}, 1}, Hit{{214, 424}, 1}, Hit{{215, 25}, 2},
-                         Hit{{414, 300}, 2}, Hit{{415, 300}, 0}, Hit{{300, 425}, 0},
-                         Hit{{14, 100}, 0}}) {
+  for (const Hit& hit :
+       {Hit{{15, 25}, 1}, Hit{{214, 424}, 1}, Hit{{215, 25}, 2}, Hit{{414, 300}, 2},
+        Hit{{415, 300}, 0}, Hit{{300, 425}, 0}, Hit{{14, 100}, 0}}) {
     EXPECT_EQ(pageAt(grid, preview, hit.point), hit.page) << hit.point.x << "," << hit.point.y;
   }
 

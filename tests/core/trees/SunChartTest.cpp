@@ -51,8 +51,8 @@ class SunCharts : public TreeFixture {
   }
 
   static int count(const std::vector<DrawOp>& ops, DrawOp::Kind kind) {
-    return static_cast<int>(std::count_if(ops.begin(), ops.end(),
-                                          [&](const DrawOp& op) { return op.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.kind == kind; }));
   }
 
   // A line along a radius: both ends lie, to rounding, on one ray from the centre.
@@ -212,15 +212,15 @@ TEST_F(SunCharts, PreviewsDrawRingsOnlyOnAllPagesAndTextOnlyWhenTheFontIsLegible
   const auto paint = [&](PrintView view, int width) {
     RecordingSurface window;
     paintPreview(*tree, window, fitPreview(pageGridOf(*tree), width, width), view, 1, font);
-    return std::pair{count(window.ops(), DrawOp::Kind::ellipse) +
-                         count(window.ops(), DrawOp::Kind::line),
-                     count(window.ops(), DrawOp::Kind::text)};
+    return std::pair{
+        count(window.ops(), DrawOp::Kind::ellipse) + count(window.ops(), DrawOp::Kind::line),
+        count(window.ops(), DrawOp::Kind::text)};
   };
   const auto onePage = paint(PrintView::onePage, 600);
   EXPECT_EQ(onePage.first, 0);
   EXPECT_EQ(onePage.second, 3);
   const auto allPages = paint(PrintView::allPages, 600);
-  EXPECT_EQ(allPages.first, 2 + 2);                // ring 2, the outer ring, 2 borders
+  EXPECT_EQ(allPages.first, 2 + 2);                  // ring 2, the outer ring, 2 borders
   EXPECT_EQ(allPages.second, pageCount(*tree) + 3);  // page numbers and the names
   const auto tiny = paint(PrintView::allPages, 45);
   EXPECT_EQ(tiny.second, pageCount(*tree));

@@ -16,16 +16,16 @@
 #include "core/database/ProfileFile.h"
 #include "core/database/SampleDatabase.h"
 #include "core/shell/Profile.h"
+#include "core/trees/TreeIndex.h"
 #include "core/trees/TreeLayout.h"
+#include "gui/editing/PersonComboBox.h"
 #include "gui/look/Edit3D.h"
 #include "gui/shell/PrintAbortDialog.h"
 #include "gui/shell/ReportPrinter.h"
 #include "gui/shell/StatusBar.h"
-#include "core/trees/TreeIndex.h"
 #include "gui/trees/PageSelectDialog.h"
-#include "gui/trees/TreeFindDialog.h"
 #include "gui/trees/PrintCanvas.h"
-#include "gui/editing/PersonComboBox.h"
+#include "gui/trees/TreeFindDialog.h"
 #include "gui/trees/TreeSetupDialog.h"
 #include "shell/ProgramTest.h"
 #include "shell/ShellTestSupport.h"
@@ -78,9 +78,7 @@ class PrintWindowTest : public ::testing::Test {
   }
 
   static QPoint centreOf(const QRect& rect) { return rect.center(); }
-  static QRgb pixel(PrintWindow& window, QPoint at) {
-    return window.canvas()->picture().pixel(at);
-  }
+  static QRgb pixel(PrintWindow& window, QPoint at) { return window.canvas()->picture().pixel(at); }
   static Strings cells(PrintWindow& window) {
     Strings texts;
     for (const auto& cell : window.statusBar()->cells()) texts.push_back(cell.text);
@@ -137,8 +135,8 @@ TEST_F(PrintWindowTest, DoubleClickShowsAPageAndTheRightButtonReturnsToAllPages)
   ASSERT_GE(pages, 4);
   PrintCanvas& canvas = *window.canvas();
 
-  QTest::mouseDClick(&canvas, Qt::LeftButton, {}, window.pageRect(pages).bottomRight() +
-                                                      QPoint(4, 4));  // the shadow
+  QTest::mouseDClick(&canvas, Qt::LeftButton, {},
+                     window.pageRect(pages).bottomRight() + QPoint(4, 4));  // the shadow
   EXPECT_EQ(window.viewMode(), PrintView::allPages);
 
   window.runCommand(PrintWindow::kPagePrinted, 2);
