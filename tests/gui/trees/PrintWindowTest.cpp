@@ -263,6 +263,7 @@ TEST_F(PrintWindowTest, FindPersonShowsThePageOfThePersonsBox) {
   ASSERT_EQ(window.shownPage(), otherPage);
   find(QStringLiteral("Delta"));
   EXPECT_EQ(window.shownPage(), deltaPage);
+  test::saveScreenshot(window, QStringLiteral("PrintWindow-ascendant-sun-one-page"));
 }
 
 // The page dialog starts at the page last shown, refuses what is no page of the tree and
