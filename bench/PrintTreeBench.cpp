@@ -81,6 +81,7 @@ void benchPrintLayout(benchmark::State& state, const Database& database, TreeReq
       [&] { benchmark::DoNotOptimize(measureEveryLine(tree, surface)); }, [] {});
   state.counters["boxes"] = tree.nodeCount;
   state.counters["pages"] = static_cast<double>(pageCount(tree));
+  state.counters["rings"] = tree.lastRing;
 }
 
 void BM_BookFormOfTheCompleteTree(benchmark::State& state) {
