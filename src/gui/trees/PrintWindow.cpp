@@ -98,7 +98,6 @@ PrintWindow::PrintWindow(const TreeRequest& request, TreeOutput output, const Tr
       pickContext_{context.database, context.profile, context.today, context.lastPickedRow},
       printer_(printer),
       indexOpener_(std::move(indexOpener)),
-      outputKind_(output),
       output_(printOutputFor(output).value_or(PrintOutput::poster)),
       measuring_(std::make_unique<PainterSurface>(&printer.qprinter())),
       layout_(std::make_unique<TreeLayout>(context.database, *measuring_)) {
@@ -275,7 +274,7 @@ void PrintWindow::highlightPage(int page, bool removeOld) {
 void PrintWindow::printTree() {
   highlightPage(0, true);
   printing_ = true;
-  printer_.qprinter().setFromTo(0, 0);
+  printer_.qprinter().setFromTo(0, 0);  // a range chosen for the last print is forgotten
   TreePrintout printout(titleOf(layout_->kind), *layout_, context_.profile.treeFont,
                         printer_.qprinter(), [this](int page) {
                           printer_.updatePrintProgress(page);

@@ -90,7 +90,6 @@ class PrintWindow : public QMainWindow {
   PickListContext pickContext_;
   ReportPrinter& printer_;
   IndexOpener indexOpener_;
-  TreeOutput outputKind_;
   PrintOutput output_;
   std::unique_ptr<PainterSurface> measuring_;
   std::unique_ptr<TreeLayout> layout_;
