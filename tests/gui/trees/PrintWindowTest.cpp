@@ -16,9 +16,12 @@
 #include "core/database/ProfileFile.h"
 #include "core/database/SampleDatabase.h"
 #include "core/shell/Profile.h"
+#include "core/printouts/PrintJob.h"
 #include "core/trees/TreeIndex.h"
 #include "core/trees/TreeLayout.h"
 #include "gui/editing/PersonComboBox.h"
+#include "gui/look/Check3D.h"
+#include "gui/printouts/ListWindow.h"
 #include "gui/look/Edit3D.h"
 #include "gui/shell/PrintAbortDialog.h"
 #include "gui/shell/ReportPrinter.h"
@@ -398,6 +401,50 @@ TEST_F(PrintedTreesInTheProgramTest, TheSetupOpensThePrintWindowForPosterBookAnd
   window_->runCommand(1101);  // New
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const auto& print : opened) EXPECT_FALSE(print);
+}
+
+// A book with "Index" ticked in the setup opens the printout window of its index after
+// printing, here after the print dialog was cancelled.
+TEST_F(PrintedTreesInTheProgramTest, ABookWithItsIndexOpensTheIndexPrintout) {
+  window_ = std::make_unique<MainWindow>(app_);
+  Database& db = window_->database();
+  for (const char* name : {"Hans Berg", "Anna Berg", "Karen Berg"}) {
+    db.persons.addPerson()->setTextSlot(Person::kNameSlot, name);
+  }
+  Family& family = *db.families.addFamily();
+  ASSERT_TRUE(family.setHusband(*db.persons.personByNumber(1)));
+  ASSERT_TRUE(family.addChild(*db.persons.personByNumber(3), db.persons, 1, app_.today));
+  test::whenDialogOpens(QStringLiteral("TREE_SETUP"), [&](QWidget& dialog) {
+    auto& setup = static_cast<TreeSetupDialog&>(dialog);
+    QTest::keyClicks(setup.personCombo()->editField(), QStringLiteral("Hans"));
+    for (int id : {TreeSetupDialog::kFirstKind + 1, TreeSetupDialog::kBookForm}) {
+      QTest::mouseClick(setup.control(id), Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    const int indexBox = TreeSetupDialog::kFirstOption + TreeOptions::kIndex - 1;
+    ASSERT_TRUE(setup.control(indexBox)->isEnabled());
+    setup.control<Check3D>(indexBox)->setCheck(1);
+    QTest::mouseClick(setup.control(TreeSetupDialog::kOk), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(setup.control(TreeSetupDialog::kExit), Qt::LeftButton, {}, QPoint(4, 4));
+  });
+  window_->runCommand(1201);
+  PrintWindow* book = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* print = qobject_cast<PrintWindow*>(widget)) book = print;
+  }
+  ASSERT_NE(book, nullptr);
+  ASSERT_TRUE(book->layout().options.flag(TreeOptions::kIndex));
+  EXPECT_FALSE(window_->printouts().windowOpen());
+  dialogs_.printAnswer = false;
+  book->runCommand(PrintWindow::kPrint);
+  EXPECT_TRUE(window_->printouts().windowOpen());
+  const PrintJob& job = window_->printouts().job;
+  EXPECT_EQ(job.kind, ReportKind::treeIndex);
+  const auto* entries = job.set.as<TreeIndexEntry>();
+  ASSERT_NE(entries, nullptr);
+  EXPECT_EQ(entries->size(), 2U);  // Hans and Karen
+  test::saveScreenshot(*window_->printouts().window(),
+                       QStringLiteral("PrintWindow-tree-index"));
+  book->close();
 }
 
 }  // namespace
