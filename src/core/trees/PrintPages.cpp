@@ -99,7 +99,6 @@ void layoutPages(TreeLayout& layout, const LogFont& treeFont, PrintOutput output
                       output == PrintOutput::book ? PrintForm::book : PrintForm::poster);
       layout.pagesAcross = pagesToCover(layout.totalWidth, layout.pageWidth);
       layout.pagesDown = pagesToCover(layout.totalHeight, layout.pageHeight);
-      layout.lastRing = static_cast<std::int16_t>(layout.generationCount);
       break;
     case PrintOutput::descendantSun:
       layoutDescendantSun(layout, treeFont);
