@@ -59,17 +59,7 @@ struct FullSizeReport {
   }
 
   // Every page of the printout, every text drawn; the pages.
-  int paginate() {
-    auto printout = makeReportPrintout(job, context);
-    printout->beginPrinting(counting);
-    int page = 1;
-    for (;; ++page) {
-      printout->printPage(page, counting);
-      if (!printout->hasNextPage(page)) break;
-    }
-    printout->endPrinting(counting);
-    return page;
-  }
+  int paginate() { return printReport(job, context, counting); }
 
   // The texts a whole run draws, with their fonts.
   std::vector<DrawOp> printedTexts() {

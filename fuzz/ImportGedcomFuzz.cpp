@@ -1,14 +1,16 @@
 // The GEDCOM importer on arbitrary bytes: it must refuse or import without fault, leave
-// every person and family within its limits and links within the lists, and what it
-// imported must export to a sound file that imports again.
+// every person and family within its limits and every link within the lists and stated on
+// both sides, and what it imported must export to a sound file that imports again.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/database/IntegrityCheck.h"
 #include "core/gedcom/GedcomExport.h"
 #include "core/gedcom/GedcomImport.h"
 
@@ -48,6 +50,28 @@ void checkLimits(const Database& db) {
   }
 }
 
+// The integrity check may ask nothing: a sound database gives it nothing to ask.
+class NoAnswers : public Prompts {
+ public:
+  CleanUpAnswer askCleanUp(const std::string&) override { std::abort(); }
+  void showDataCorrupt(int, int) override { std::abort(); }
+  SaveAnswer askSaveChanges() override { std::abort(); }
+  void showMessage(int, bool) override { std::abort(); }
+  void showFileProblem(const std::string&, const std::string&) override { std::abort(); }
+  void showLinkProblem(const std::string&) override { std::abort(); }
+  MarriageAnswer chooseMarriage(const Database&, const Family&) override { std::abort(); }
+  int selectSpouse(const Database&, const Person&) override { std::abort(); }
+  std::optional<std::string> chooseFileToOpen(const std::string&) override { std::abort(); }
+  std::optional<std::string> chooseFileToSaveAs(const std::string&, bool) override {
+    std::abort();
+  }
+};
+
+void checkSound(Database& db) {
+  NoAnswers prompts;
+  require(!findIntegrityProblem(db, prompts).has_value());
+}
+
 ImportOutcome importBytes(const std::string& bytes, Database& db, const Profile& profile,
                           bool createNew) {
   std::unique_ptr<std::FILE, FileCloser> file(
@@ -74,11 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(first.result.linesNotHandled == static_cast<int>(first.result.notHandled.size()));
   require(first.result.persons == db.persons.count());
   checkLimits(db);
+  checkSound(db);
 
   // Added once more: the second copy is numbered after the first.
   const ImportOutcome second = importBytes(bytes, db, profile, false);
   require(second.failure || db.persons.count() == 2 * first.result.persons);
   checkLimits(db);
+  checkSound(db);
 
   // What was imported exports to lines that each begin with a level, and imports again.
   const auto set = collectExportSet(db, kIncludeAllPersons, nullptr);

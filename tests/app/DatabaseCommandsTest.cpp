@@ -70,6 +70,20 @@ TEST(KinvtoolCheck, CleanRepairsTheFileAndWritesIt) {
   EXPECT_EQ(runKinvtool({"check", file}).out, "sound\n");
 }
 
+// A family that names its husband while he does not name it.
+TEST(KinvtoolCheck, FindsAOneSidedLinkAndCleanCutsIt) {
+  const ToolRun finding = runKinvtool({"check", fixturePath("OneSidedHusband.gen")});
+  EXPECT_EQ(finding.exitCode, 1);
+  EXPECT_EQ(finding.out, "1-10\n");
+  TempFolder folder;
+  const std::string file = folder.file("one-sided.gen");
+  fs::copy_file(fixturePath("OneSidedHusband.gen"), file);
+  const ToolRun run = runKinvtool({"check", "--clean", file});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "cleaned: Hans Holm\nsound\n");
+  EXPECT_EQ(runKinvtool({"check", file}).out, "sound\n");
+}
+
 TEST(KinvtoolCopy, ReadsAndWritesTheSameBytes) {
   TempFolder folder;
   const std::string out = folder.file("copy.gen");

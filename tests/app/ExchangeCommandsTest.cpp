@@ -29,7 +29,7 @@ TEST(KinvtoolImport, PrintsTheResultItemsAndWritesANewDatabase) {
   const ToolRun run = runKinvtool({"import", fixturePath("gedcom/GrampsUtf8.ged"), out});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out.substr(0, run.out.find("Persons in")),
-            "Persons : 8\nFamilies : 3\nUnknown tags : 84\nSent by : Ingrid Ærø\n");
+            "Persons : 8\nFamilies : 3\nUnknown tags : 85\nSent by : Ingrid Ærø\n");
   EXPECT_NE(run.out.find("Persons in the database : 8\nFamilies in the database : 3\n"),
             std::string::npos);
   EXPECT_NE(runKinvtool({"info", out}).out.find("Number of persons : 8"), std::string::npos);
@@ -44,6 +44,22 @@ TEST(KinvtoolImport, IntoAddsToTheDatabaseAndListsWhatWasNotHandled) {
   ASSERT_EQ(again.exitCode, 0) << again.err;
   EXPECT_NE(again.out.find("Persons in the database : 16\n"), std::string::npos);
   EXPECT_GT(std::count(again.out.begin(), again.out.end(), '\n'), 84);
+}
+
+TEST(KinvtoolImport, SaysWhatWasCutAndThatAFileWithoutTrailerMayBeIncomplete) {
+  TempFolder folder;
+  const std::string ged = folder.file("cut.ged");
+  std::ofstream(ged, std::ios::binary)
+      << "0 HEAD\r\n0 @I1@ INDI\r\n1 BIRT\r\n2 DATE BET MAY 1979 AND AUG 1979\r\n";
+  const ToolRun run = runKinvtool({"import", ged, folder.file("cut.gen"), "--list"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Values cut to their field : 1\n"
+                         "The file ends before its trailer (0 TRLR): it may be incomplete.\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Cut: Person 1 (@I1@): 2 DATE BET MAY 1979 AND AUG 1979\n"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST(KinvtoolImport, RefusesAFileThatIsNotGedcomAndWritesNothing) {

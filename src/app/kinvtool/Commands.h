@@ -19,6 +19,9 @@ int runImport(int argc, char** argv);
 int runExport(int argc, char** argv);
 int runPersons(int argc, char** argv);
 int runTree(int argc, char** argv);
+int runValidate(int argc, char** argv);
+int runSearch(int argc, char** argv);
+int runStats(int argc, char** argv);
 int runReport(int argc, char** argv);
 
 }  // namespace kinvela::tool

@@ -35,9 +35,16 @@ void printResult(const ImportResult& result, bool list) {
   if (result.unrepresentable > 0) {
     std::printf("Characters replaced by ? : %d\n", result.unrepresentable);
   }
+  if (!result.cutValues.empty()) {
+    std::printf("Values cut to their field : %zu\n", result.cutValues.size());
+  }
+  if (result.mayBeIncomplete) std::printf("%s\n", kMayBeIncomplete);
   if (!list) return;
   for (const std::string& line : result.notHandled) {
     std::printf("%s\n", windows1252ToUtf8(line).c_str());
+  }
+  for (const std::string& line : result.cutValues) {
+    std::printf("Cut: %s\n", windows1252ToUtf8(line).c_str());
   }
 }
 

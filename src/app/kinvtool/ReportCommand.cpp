@@ -13,7 +13,7 @@
 #include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
 #include "core/draw/RecordingSurface.h"
-#include "core/printouts/KindRules.h"
+#include "core/printouts/SetupRules.h"
 #include "core/printouts/PrintSetup.h"
 #include "core/printouts/ReportRun.h"
 #ifdef KINVTOOL_WITH_QT
@@ -80,7 +80,7 @@ Include defaultInclude(ReportKind kind) {
 // The data choices the kind offers, as the setup greys the others; kind 1 prints all
 // but "Anc. #", like the person dialog's print.
 void setDataChoices(PrintJob& job, const std::array<bool, kDataChoiceCount>& chosen) {
-  const KindRule* rule = kindRule(job.kind);
+  const SetupRule* rule = setupRule(job.kind);
   for (int i = 0; i < kDataChoiceCount; ++i) {
     const auto choice = static_cast<DataChoice>(i);
     bool offered = rule != nullptr ? rule->offers(choice) : choice != DataChoice::ancestorNumber;
@@ -146,6 +146,9 @@ int runReport(int argc, char** argv) {
   const std::string& file = args->positional[0];
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
+  // As the program names an opened database: its reference material is found by it.
+  database.fileName = file;
+  database.hasFileName = true;
   Profile profile = toolProfile(*args);
   if (format) profile.dateFormat = static_cast<DateFormat>(*formatNumber);
   if (*person != 0) {

@@ -36,6 +36,12 @@ constexpr Subcommand kSubcommands[] = {
     {"tree", runTree,
      "tree DB.gen --person N --kind 1-6 [--output poster|book [--index]] [--generations G] "
      "[--format 0-7] [--today YYYY-MM-DD] --layout | --png FILE | --pdf FILE"},
+    {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]"},
+    {"search", runSearch,
+     "search DB.gen TEXT [--families] [--fields names,dates,places,sources,addresses,notes,other]"},
+    {"stats", runStats,
+     "stats DB.gen --kind 1-5 [--select all|ancestors|descendants --person N] [--format 0-7] "
+     "[--today YYYY-MM-DD] [--pdf FILE]"},
     {"report", runReport,
      "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
      "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "

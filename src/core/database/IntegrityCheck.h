@@ -18,6 +18,12 @@ struct IntegrityFinding {
     familyMissing = 7,
     familyDamaged = 8,
     familyNumber = 9,
+    // A link of the person at the position is stated on one side only (it names a family
+    // that does not name it back, or a family names it and it does not name the family),
+    // and "Exit" was chosen.
+    personLink = 10,
+    // The family at the position names a person number the database does not hold.
+    familyLink = 11,
   };
   int position = 0;
   int code = 0;
@@ -27,6 +33,10 @@ struct IntegrityFinding {
 
 // Walks both lists and stops at the first finding. A person whose number is not its
 // position is offered for clean-up (CLEAN1); "Clean up" repairs it and the walk goes on.
+// Then every link between a person and a family must be stated on both sides; a person
+// with a one-sided link is offered for clean-up too: its own links that the family does not
+// state leave the person, and the families that name it without being named back leave it
+// (removeMember, which may dissolve them).
 std::optional<IntegrityFinding> findIntegrityProblem(Database& database, Prompts& prompts);
 
 // The guard before the database is written, replaced or abandoned: true when sound;

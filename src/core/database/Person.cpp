@@ -208,8 +208,11 @@ std::string Person::fieldText(FieldCode code, bool withLabel) const {
 }
 
 std::string Person::lifeSpanText(DateFormat format, const Today& today) const {
-  const std::int32_t birth = parseDateText(event(kBirth)->date(), format, today).year;
-  const std::int32_t death = parseDateText(event(kDeath)->date(), format, today).year;
+  return lifeSpanText(parseDateText(event(kBirth)->date(), format, today).year,
+                      parseDateText(event(kDeath)->date(), format, today).year);
+}
+
+std::string Person::lifeSpanText(std::int32_t birth, std::int32_t death) {
   if (birth + death <= 0) return "";
   const auto year = [](std::int32_t y) { return y == 0 ? std::string("?") : std::to_string(y); };
   return year(birth) + "-" + year(death);

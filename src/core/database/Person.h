@@ -120,6 +120,8 @@ class Person {
   bool hasField(FieldCode code) const { return !fieldText(code, false).empty(); }
   // "1850-1911", "1850-?", "?-1911", or "" when neither year is known.
   std::string lifeSpanText(DateFormat format, const Today& today) const;
+  // The same of years already read (0 = not known).
+  static std::string lifeSpanText(std::int32_t birthYear, std::int32_t deathYear);
 
   // Setters by code; the result tells whether the code was recognized. Codes taking a
   // number (1, 2, 5, 14, 70, 71) are recognized only here ...

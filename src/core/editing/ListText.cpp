@@ -38,21 +38,24 @@ void appendLastWordFirst(std::string& text, std::string_view name) {
 }
 
 // Two spaces and the years; only the spaces when neither year is known.
-void appendYears(std::string& text, const Person& person, const Profile& profile,
-                 const Today& today) {
+void appendYears(std::string& text, std::string_view lifeSpan) {
   text += "  ";
-  text += person.lifeSpanText(profile.dateFormat, today);
+  text += lifeSpan;
 }
 
 // " (12) " when the profile asks for the number, then the years.
 void appendIdAndYears(std::string& text, const Person& person, const Profile& profile,
-                      const Today& today) {
+                      std::string_view lifeSpan) {
   if (profile.showIdInLists) {
     text += " (";
     appendNumber(text, person.number(), 0, ' ');
     text += ") ";
   }
-  appendYears(text, person, profile, today);
+  appendYears(text, lifeSpan);
+}
+
+std::string lifeSpanOf(const Person& person, const Profile& profile, const Today& today) {
+  return person.lifeSpanText(profile.dateFormat, today);
 }
 
 }  // namespace
@@ -70,17 +73,17 @@ std::string listText(ListMode mode, const Person& person, const Profile& profile
     case ListMode::firstName:
       text.reserve(person.name().size() + kRoomBehindName);
       text += person.name();
-      appendIdAndYears(text, person, profile, today);
+      appendIdAndYears(text, person, profile, lifeSpanOf(person, profile, today));
       break;
     case ListMode::lastName:
       text.reserve(person.name().size() + kRoomBehindName);
       appendLastWordFirst(text, person.name());
-      appendIdAndYears(text, person, profile, today);
+      appendIdAndYears(text, person, profile, lifeSpanOf(person, profile, today));
       break;
     case ListMode::reference:
       text.reserve(person.reference().size() + kRoomBehindName);
       text += person.reference();
-      appendIdAndYears(text, person, profile, today);
+      appendIdAndYears(text, person, profile, lifeSpanOf(person, profile, today));
       break;
     case ListMode::birthDate:
       appendNumber(text, birthSortKey(person, profile.dateFormat, today), 0, ' ');
@@ -90,7 +93,7 @@ std::string listText(ListMode mode, const Person& person, const Profile& profile
       appendNumber(text, person.number(), 5, '0');
       text += ' ';
       text += person.name();
-      appendYears(text, person, profile, today);
+      appendYears(text, lifeSpanOf(person, profile, today));
       break;
     case ListMode::generation:
       appendNumber(text, person.generation(), 3, ' ');
@@ -98,6 +101,15 @@ std::string listText(ListMode mode, const Person& person, const Profile& profile
     case ListMode::none:
       break;
   }
+  return text;
+}
+
+std::string firstNameText(const Person& person, const Profile& profile, std::int32_t birthYear,
+                          std::int32_t deathYear) {
+  std::string text;
+  text.reserve(person.name().size() + kRoomBehindName);
+  text += person.name();
+  appendIdAndYears(text, person, profile, Person::lifeSpanText(birthYear, deathYear));
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,10 @@ std::string lastWordFirst(std::string_view name);
 // number is shown (showIdInLists) and the date format the years are read with.
 std::string listText(ListMode mode, const Person& person, const Profile& profile,
                      const Today& today);
+
+// The first-name row text of a person whose years were read already (0 = not known):
+// what listText gives for ListMode::firstName, without parsing the dates again.
+std::string firstNameText(const Person& person, const Profile& profile, std::int32_t birthYear,
+                          std::int32_t deathYear);
 
 }  // namespace kinvela

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/dates/Today.h"
 #include "core/editing/ListMode.h"
@@ -14,6 +15,8 @@ struct Profile;
 // for the mode it was made with.
 struct PersonListItem {
   PersonListItem(ListMode mode, const Person& person, const Profile& profile, const Today& today);
+  // A row whose text was made already.
+  PersonListItem(const Person& person, std::string text) : person(&person), text(std::move(text)) {}
 
   const Person* person;
   std::string text;

@@ -233,7 +233,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 GedcomCharset charsetNamed(std::string_view value) {
   if (equalsIgnoringCase(value, "IBMPC")) return GedcomCharset::ibmpc;
-  // A file that passed the format test is not UTF-16, so UNICODE can only mean UTF-8.
+  // A UTF-16 file is read as UTF-8 (see GedcomFileText), so UNICODE reads as UTF-8 too.
   if (equalsIgnoringCase(value, "UTF-8") || equalsIgnoringCase(value, "UTF8") ||
       equalsIgnoringCase(value, "UNICODE")) {
     return GedcomCharset::utf8;
@@ -247,6 +247,57 @@ bool isPlainAscii(std::string_view text) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 1 && byte <= 127;
   });
+}
+
+namespace {
+
+// The length of the UTF-8 sequence whose lead byte is lead, 0 for a byte no sequence
+// begins with.
+int utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+bool isUtf8WithLetters(std::string_view text) {
+  bool letters = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const int length = utf8SequenceLength(static_cast<unsigned char>(text[i]));
+    if (length == 0 || text.size() - i < static_cast<std::size_t>(length)) return false;
+    for (int k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    letters = letters || length > 1;
+    i += static_cast<std::size_t>(length);
+  }
+  return letters;
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (a << 8) | b : (b << 8) | a;
+  };
+  constexpr char32_t kReplacement = 0xFFFD;
+  const auto isHigh = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto isLow = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const char32_t u = unit(i);
+    if (isHigh(u) && i + 3 < bytes.size() && isLow(unit(i + 2))) {
+      appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+      i += 2;
+    } else {
+      appendUtf8(out, isHigh(u) || isLow(u) ? kReplacement : u);
+    }
+  }
+  return out;
 }
 
 char32_t cp850ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : kCp850[byte - 0x80]; }

@@ -18,6 +18,15 @@ enum class GedcomCharset {
 // case of the letters; anything else (ANSI, ASCII, unknown names) is ansi.
 GedcomCharset charsetNamed(std::string_view value);
 
+// true when text holds characters above 127 and every one of them is well-formed UTF-8:
+// a file that names no set but reads so is in UTF-8 (Windows-1252 letters almost never
+// form such sequences).
+bool isUtf8WithLetters(std::string_view text);
+
+// Text of UTF-16 code units, two bytes each, as UTF-8. A unit without its pair of a
+// surrogate pair becomes U+FFFD; an odd last byte is dropped.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
 // The Unicode code point of one code-page-850 byte.
 char32_t cp850ToUnicode(unsigned char byte);
 

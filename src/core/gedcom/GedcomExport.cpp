@@ -168,7 +168,10 @@ void GedcomWriter::event(const Person& person, const EventLines& lines) {
   const auto event = person.event(lines.event);
   const std::string_view date = event->date();
   const std::string_view place = event->place();
-  if (date.empty() && place.empty()) return;
+  // A cause of death is written in a death block of its own when there is no date or place.
+  const bool deathWithCause = lines.event == Person::kDeath && causeOfDeathSlot_ != 0 &&
+                              !person.textSlot(causeOfDeathSlot_).empty();
+  if (date.empty() && place.empty() && !deathWithCause) return;
   const std::string_view source = event->source();
   line(lines.tagLine);
   field("2 DATE ", date);
@@ -177,9 +180,7 @@ void GedcomWriter::event(const Person& person, const EventLines& lines) {
     longText("2 SOUR ", "3 CONT ", source);
     field("2 QUAY ", event->quality());
   }
-  if (lines.event == Person::kDeath && causeOfDeathSlot_ != 0) {
-    field("2 CAUS ", person.textSlot(causeOfDeathSlot_));
-  }
+  if (deathWithCause) field("2 CAUS ", person.textSlot(causeOfDeathSlot_));
 }
 
 void GedcomWriter::personFields(const Person& person) {

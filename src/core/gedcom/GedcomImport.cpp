@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gedcom/CharacterSets.h"
 #include "core/gedcom/GedcomLines.h"
 #include "core/gedcom/RecordFiller.h"
 #include "core/text/StringTable.h"
@@ -26,6 +27,7 @@ struct FileSurvey {
   CrossReferenceNames personIds;
   CrossReferenceNames familyIds;
   std::optional<GedcomCharset> named;
+  bool trailer = false;  // a TRLR record ends the file's records
 };
 
 void countRecord(int& count, CrossReferenceNames& names, const GedcomLine& line) {
@@ -55,11 +57,21 @@ FileSurvey surveyOf(const std::vector<FileLine>& lines) {
       inHeader = line.tag == GedcomTag::head;
       if (line.tag == GedcomTag::indi) countRecord(survey.persons, survey.personIds, line);
       if (line.tag == GedcomTag::fam) countRecord(survey.families, survey.familyIds, line);
+      if (line.tag == GedcomTag::trlr) survey.trailer = true;
     } else if (inHeader && !survey.named && line.tag == GedcomTag::charset) {
       survey.named = charsetNamed(line.value);
     }
   }
   return survey;
+}
+
+// A byte-order mark (or UTF-16, read as UTF-8) leaves no doubt, whatever the header says.
+// Otherwise the whole file is in the set its header names, also the header lines before
+// CHAR; a file that names none is in UTF-8 when it reads as UTF-8, else in ANSI.
+GedcomCharset charsetOf(const GedcomFileText& text, const FileSurvey& survey) {
+  if (text.hadByteOrderMark() || text.wasUtf16()) return GedcomCharset::utf8;
+  if (survey.named) return *survey.named;
+  return isUtf8WithLetters(text.lines()) ? GedcomCharset::utf8 : GedcomCharset::ansi;
 }
 
 std::optional<ImportFailure> checkRoom(ImportFailure::Kind kind, int inFile, int inDatabase) {
@@ -117,14 +129,12 @@ ImportOutcome importFileText(const GedcomFileText& text, const std::string& path
 
   ImportOutcome outcome;
   ImportResult& result = outcome.result;
-  // A byte-order mark leaves no doubt, whatever the header says. The whole file is in
-  // the set its header names, also the header lines before CHAR.
-  result.charset =
-      text.hadByteOrderMark() ? GedcomCharset::utf8 : survey.named.value_or(GedcomCharset::ansi);
+  result.charset = charsetOf(text, survey);
   const RecordFiller::Tables tables{survey.personIds, survey.familyIds, personBase, familyBase,
                                     total};
   RecordFiller filler(profile, tables, result.charset, persons, families, result, progress);
   for (const FileLine& line : lines) filler.take(line.text, line.cut);
+  filler.finish();
 
   putRecords(persons, database.persons, options.createNewDatabase);
   putRecords(families, database.families, options.createNewDatabase);
@@ -136,6 +146,7 @@ ImportOutcome importFileText(const GedcomFileText& text, const std::string& path
   result.persons = survey.persons;
   result.families = survey.families;
   result.linesNotHandled = static_cast<int>(result.notHandled.size());
+  result.mayBeIncomplete = !survey.trailer;
   result.personsInDatabase = database.persons.count();
   result.familiesInDatabase = database.families.count();
   return outcome;
@@ -170,7 +181,8 @@ std::string describe(const ImportFailure& failure) {
 std::string importedDatabaseName(const std::string& path) {
   if (path.empty()) return path;
   std::string name = path;
-  name.back() = 'N';
+  // In the case of the letter it replaces: smith.ged gives smith.gen, SMITH.GED SMITH.GEN.
+  name.back() = name.back() >= 'a' && name.back() <= 'z' ? 'n' : 'N';
   return name;
 }
 
@@ -180,9 +192,14 @@ ImportOutcome importGedcom(std::FILE* file, const std::string& path, Database& d
   char start[128];
   if (std::fseek(file, 0, SEEK_SET) != 0) return failed(ImportFailure::Kind::cannotRead);
   const std::size_t got = std::fread(start, 1, sizeof start, file);
-  if (!looksLikeGedcom(std::string_view(start, got))) return failed(ImportFailure::Kind::notGedcom);
+  // Only a file in UTF-16 is read whole before the format test: it is tested as UTF-8.
+  const bool utf16 = looksLikeUtf16(std::string_view(start, got));
+  if (!utf16 && !looksLikeGedcom(std::string_view(start, got))) {
+    return failed(ImportFailure::Kind::notGedcom);
+  }
   const std::optional<GedcomFileText> text = GedcomFileText::read(file);
   if (!text) return failed(ImportFailure::Kind::cannotRead);
+  if (utf16 && !looksLikeGedcom(text->start())) return failed(ImportFailure::Kind::notGedcom);
   return importFileText(*text, path, database, profile, options, progress);
 }
 

@@ -29,7 +29,8 @@ struct ImportOutcome {
 // Reads a GEDCOM file, once and whole, and goes over its lines twice: to count the records
 // and learn their cross-reference names, then to fill the persons and families. The
 // database changes only when the whole file was read; it is then marked changed and, as a
-// new database, named after the file (its path with the last character replaced by "N").
+// new database, named after the file (see importedDatabaseName). A file in UTF-16 is read
+// as UTF-8.
 ImportOutcome importGedcom(const std::string& path, Database& database, const Profile& profile,
                            const ImportOptions& options, const ImportProgress& progress = {});
 
@@ -40,7 +41,8 @@ ImportOutcome importGedcom(std::FILE* file, const std::string& path, Database& d
                            const ImportProgress& progress = {});
 
 // The database file name of an import as a new database: path with its last character
-// replaced by "N" (C:\DATA\SMITH.GED gives C:\DATA\SMITH.GEN).
+// replaced by "N", or "n" for a small letter (C:\DATA\SMITH.GED gives C:\DATA\SMITH.GEN,
+// smith.ged smith.gen).
 std::string importedDatabaseName(const std::string& path);
 
 }  // namespace kinvela

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/gedcom/CharacterSets.h"
+
 namespace kinvela {
 
 namespace {
@@ -59,7 +61,18 @@ std::optional<GedcomFileText> GedcomFileText::read(std::FILE* file) {
   return GedcomFileText(std::move(bytes));
 }
 
+bool looksLikeUtf16(std::string_view start) {
+  if (start.size() < 2) return false;
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
+  return (start[0] == '\0') != (start[1] == '\0');
+}
+
 GedcomFileText::GedcomFileText(std::string bytes) : bytes_(std::move(bytes)) {
+  if (looksLikeUtf16(bytes_)) {
+    const bool bigEndian = bytes_.starts_with("\xFE\xFF") || bytes_[0] == '\0';
+    bytes_ = utf16ToUtf8(bytes_, bigEndian);
+    utf16_ = true;
+  }
   if (bytes_.starts_with(kByteOrderMark)) start_ = kByteOrderMark.size();
   if (bytes_.size() > start_ && !isLineEnd(bytes_.back())) bytes_ += '\n';
 }

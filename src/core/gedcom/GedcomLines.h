@@ -13,7 +13,8 @@
 namespace kinvela {
 
 // A GEDCOM file read whole in one go, so the import's passes go over memory, not the disk.
-// A UTF-8 byte-order mark at the start of the file is passed over.
+// A UTF-8 byte-order mark at the start of the file is passed over; a file in UTF-16 (either
+// byte order, with or without its mark) is turned into UTF-8 as it is read.
 class GedcomFileText {
  public:
   // Longer lines are cut here (see splitLines): no text of a person is longer.
@@ -27,13 +28,21 @@ class GedcomFileText {
   // has none.
   std::string_view lines() const { return std::string_view(bytes_).substr(start_); }
   bool hadByteOrderMark() const { return start_ != 0; }
+  bool wasUtf16() const { return utf16_; }
+  // The first bytes of the file for the format test (of a UTF-16 file: as UTF-8).
+  std::string_view start() const { return std::string_view(bytes_).substr(0, 128); }
 
  private:
   explicit GedcomFileText(std::string bytes);
 
   std::string bytes_;
   std::size_t start_ = 0;  // after the byte-order mark
+  bool utf16_ = false;
 };
+
+// Whether a file that begins with start is in UTF-16: its byte-order mark, or a zero byte
+// beside the first character (the level digit of "0 HEAD").
+bool looksLikeUtf16(std::string_view start);
 
 // What follows the line of text that is length bytes long: the rest after its CR, LF or
 // CR LF; nothing when the line is the whole text.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/database/EventRecord.h"
+
 namespace kinvela {
 
 namespace {
@@ -107,10 +109,12 @@ RecordFiller::RecordFiller(const Profile& profile, const Tables& tables, GedcomC
       progress_(progress) {}
 
 void RecordFiller::take(std::string_view text, bool cut) {
+  ++order_;
+  text_ = text;
   const GedcomLine line = parseGedcomLine(text);
   if (!line.hasLevel) {
     // Lines without a level carry nothing; blank ones are not even worth listing.
-    if (!isBlank(text)) notHandled(text);
+    if (!isBlank(text)) notHandled(text, order_);
     return;
   }
   // A malformed line has the tag unknown. A record begins with no context: its deeper
@@ -120,23 +124,41 @@ void RecordFiller::take(std::string_view text, bool cut) {
     context_ = GedcomTag::none;
   }
   if (line.level == 1) context_ = line.tag;
+  if (line.level <= 1) skippingEvent_ = false;
   // A cut line still opens its record, but its value is not taken half.
-  const bool handled = !line.malformed && (line.level == 0 || !cut) && interpret(line);
+  const bool handled =
+      !line.malformed && !skippingEvent_ && (line.level == 0 || !cut) && interpret(line);
   remember(line.level, line.tag, handled);
   if (lost_ != 0) {
     // Characters lost in converting count only when the value was taken.
     if (handled) result_.unrepresentable += lost_;
     lost_ = 0;
   }
-  if (!handled) notHandled(text);
+  if (!handled) notHandled(text, order_);
+}
+
+void RecordFiller::finish() {
+  const std::vector<bool> twoSided = twoSidedLinks(claims_);
+  for (std::size_t i = 0; i < claims_.size(); ++i) {
+    if (twoSided[i]) {
+      makeLink(claims_[i]);
+    } else {
+      notHandled(claims_[i].line, claims_[i].order);
+    }
+  }
+  std::stable_sort(listed_.begin(), listed_.end(),
+                   [](const Listed& a, const Listed& b) { return a.order < b.order; });
+  result_.notHandled.reserve(listed_.size());
+  for (Listed& listed : listed_) result_.notHandled.push_back(std::move(listed.text));
+  listed_.clear();
 }
 
 bool RecordFiller::interpret(const GedcomLine& line) {
   switch (recordKind_) {
     case GedcomTag::indi:
-      return line.level == 0 ? startPerson() : personLine(line);
+      return line.level == 0 ? startPerson(line) : personLine(line);
     case GedcomTag::fam:
-      return line.level == 0 ? startFamily() : familyLine(line);
+      return line.level == 0 ? startFamily(line) : familyLine(line);
     case GedcomTag::head:
       return headerLine(line);
     case GedcomTag::subm:
@@ -150,21 +172,42 @@ bool RecordFiller::interpret(const GedcomLine& line) {
 
 // The k-th INDI record of the file is the k-th new person, whatever its name says, so two
 // records that share a name stay two persons.
-bool RecordFiller::startPerson() {
+bool RecordFiller::startPerson(const GedcomLine& line) {
   ++personsSeen_;
+  startRecord(line);
   family_ = nullptr;
   person_ = persons_.at(personsSeen_ - 1);
   recordDone();
   return person_ && person_->setField(kSetNumber, number16(tables_.personBase + personsSeen_));
 }
 
-bool RecordFiller::startFamily() {
+bool RecordFiller::startFamily(const GedcomLine& line) {
   ++familiesSeen_;
+  startRecord(line);
   person_ = nullptr;
   family_ = families_.at(familiesSeen_ - 1);
   recordDone();
   return family_ &&
          family_->setField(kSetFamilyNumber, number16(tables_.familyBase + familiesSeen_));
+}
+
+void RecordFiller::startRecord(const GedcomLine& line) {
+  recordXref_ = line.hasXref ? line.xref : std::string_view();
+  eventsSeen_ = 0;
+  recordClaims_ = claims_.size();
+}
+
+// A record has one birth, one marriage and so on: a later line of the same event, and the
+// lines below it, are listed rather than replacing what the first one gave.
+bool RecordFiller::firstOfEvent(GedcomTag tag) {
+  const std::uint64_t bit = std::uint64_t{1} << static_cast<int>(tag);
+  if ((eventsSeen_ & bit) != 0) {
+    skippingEvent_ = true;
+    context_ = GedcomTag::none;
+    return false;
+  }
+  eventsSeen_ |= bit;
+  return true;
 }
 
 bool RecordFiller::personLine(const GedcomLine& line) {
@@ -194,16 +237,18 @@ bool RecordFiller::personLine(const GedcomLine& line) {
     case GedcomTag::chr:
     case GedcomTag::deat:
     case GedcomTag::buri:
-      return true;
+      return line.level != 1 || firstOfEvent(line.tag);
     case GedcomTag::date:
-      return eventDetail && setText(person, kSetEventDate + event, line);
+      return eventDetail &&
+             setText(person, kSetEventDate + event, line, EventRecord::kDateCapacity);
     case GedcomTag::plac:
       return eventDetail && setText(person, kSetEventPlace + event, line);
     case GedcomTag::sour:
       return eventDetail && setText(person, kSetEventSource + event, line);
     case GedcomTag::quay: {
       const bool underSource = event != 0 && line.level == 3 && parent.tag == GedcomTag::sour;
-      return (eventDetail || underSource) && setText(person, kSetEventQuality + event, line);
+      return (eventDetail || underSource) &&
+             setText(person, kSetEventQuality + event, line, EventRecord::kQualityCapacity);
     }
     case GedcomTag::cont:
       if (!parent.handled) return false;
@@ -257,18 +302,20 @@ bool RecordFiller::familyLine(const GedcomLine& line) {
       return addChild(family, line);
     case GedcomTag::marr:
     case GedcomTag::div:
-      return true;
+      return line.level != 1 || firstOfEvent(line.tag);
     case GedcomTag::date:
       if (line.level != 2) return false;
-      if (marriage) return setText(family, kSetMarriageDate, line);
-      return context_ == GedcomTag::div && setText(family, kSetDivorceDate, line);
+      if (marriage) return setText(family, kSetMarriageDate, line, EventRecord::kDateCapacity);
+      return context_ == GedcomTag::div &&
+             setText(family, kSetDivorceDate, line, EventRecord::kDateCapacity);
     case GedcomTag::plac:
       return marriageDetail && setText(family, kSetMarriagePlace, line);
     case GedcomTag::sour:
       return marriageDetail && setText(family, kSetMarriageSource, line);
     case GedcomTag::quay: {
       const bool underSource = marriage && line.level == 3 && parent.tag == GedcomTag::sour;
-      return (marriageDetail || underSource) && setText(family, kSetMarriageQuality, line);
+      return (marriageDetail || underSource) &&
+             setText(family, kSetMarriageQuality, line, EventRecord::kQualityCapacity);
     }
     case GedcomTag::cont:
       return marriage && line.level == 3 && parent.tag == GedcomTag::sour && parent.handled &&
@@ -327,12 +374,27 @@ std::string_view RecordFiller::value(const GedcomLine& line) {
 
 // A text tag whose value is a pointer to another record (a SOUR or NOTE record) has
 // nothing this program can hold.
-bool RecordFiller::setText(Person& person, SetCode code, const GedcomLine& line) {
-  return !line.hasPointer && person.setField(code, value(line));
+template <class Record>
+bool RecordFiller::setText(Record& record, SetCode code, const GedcomLine& line,
+                           std::size_t capacity) {
+  if (line.hasPointer) return false;
+  const std::string_view text = value(line);
+  if (storableText(text, capacity).size() < text.size()) {
+    result_.cutValues.push_back(recordLabel() + toWindows1252(charset_, text_));
+  }
+  return record.setField(code, text);
 }
 
-bool RecordFiller::setText(Family& family, SetCode code, const GedcomLine& line) {
-  return !line.hasPointer && family.setField(code, value(line));
+// "Person 12 (@I5@): ", by the number the record has in the database.
+std::string RecordFiller::recordLabel() const {
+  std::string label = person_ ? "Person " + std::to_string(person_->number())
+                              : "Family " + std::to_string(family_ ? family_->number() : 0);
+  if (!recordXref_.empty()) {
+    label += " (@";
+    label += recordXref_;
+    label += "@)";
+  }
+  return label + ": ";
 }
 
 bool RecordFiller::setUserField(Person& person, std::int16_t meaning, const GedcomLine& line) {
@@ -340,48 +402,91 @@ bool RecordFiller::setUserField(Person& person, std::int16_t meaning, const Gedc
   return field != 0 && setText(person, kSetUserField + field, line);
 }
 
+int RecordFiller::claimsOfRecord(LinkClaim::Kind kind, int number) const {
+  const auto begin = claims_.begin() + static_cast<std::ptrdiff_t>(recordClaims_);
+  return static_cast<int>(std::count_if(begin, claims_.end(), [&](const LinkClaim& c) {
+    const int named = kind == LinkClaim::Kind::marriage || kind == LinkClaim::Kind::parentFamily
+                          ? c.family
+                          : c.person;
+    return c.kind == kind && (number == 0 || named == number);
+  }));
+}
+
+bool RecordFiller::claim(LinkClaim::Kind kind, int person, int family) {
+  claims_.push_back({kind, person, family, order_, text_});
+  return true;
+}
+
 // A marriage that names no record of the file, a seventh one or one already listed cannot
 // be stored.
 bool RecordFiller::addMarriage(Person& person, const GedcomLine& line) {
   if (!line.hasPointer) return false;
   const int family = lookUp(tables_.familyIds, line.pointer, tables_.familyBase);
-  if (family == 0 || person.marriageCount() >= Person::kMaxMarriages) return false;
-  for (int i = 1; i <= person.marriageCount(); ++i) {
-    if (person.marriage(i) == family) return false;
+  constexpr auto kind = LinkClaim::Kind::marriage;
+  if (family == 0 || claimsOfRecord(kind) >= Person::kMaxMarriages ||
+      claimsOfRecord(kind, family) != 0) {
+    return false;
   }
-  return person.setField(kAddMarriage, number16(family));
+  return claim(kind, person.number(), family);
 }
 
 // A person has one parent family: a later FAMC (an adoptive family, say) is listed instead
 // of silently replacing it.
 bool RecordFiller::setParentFamily(Person& person, const GedcomLine& line) {
-  if (!line.hasPointer || person.parentFamily() != 0) return false;
+  constexpr auto kind = LinkClaim::Kind::parentFamily;
+  if (!line.hasPointer || claimsOfRecord(kind) != 0) return false;
   const int family = lookUp(tables_.familyIds, line.pointer, tables_.familyBase);
-  return family != 0 && person.setField(kSetParentFamily, number16(family));
+  return family != 0 && claim(kind, person.number(), family);
 }
 
+// The first HUSB (WIFE) of a family is its husband (wife); a later one is listed.
 bool RecordFiller::setSpouse(Family& family, SetCode code, const GedcomLine& line) {
-  if (!line.hasPointer) return false;
+  const auto kind = code == kSetHusband ? LinkClaim::Kind::husband : LinkClaim::Kind::wife;
+  if (!line.hasPointer || claimsOfRecord(kind) != 0) return false;
   const int person = lookUp(tables_.personIds, line.pointer, tables_.personBase);
-  return person != 0 && family.setField(code, number16(person));
+  return person != 0 && claim(kind, person, family.number());
 }
 
 bool RecordFiller::addChild(Family& family, const GedcomLine& line) {
   if (!line.hasPointer) return false;
   const int person = lookUp(tables_.personIds, line.pointer, tables_.personBase);
-  if (person == 0 || family.childCount() >= Family::kMaxChildren) return false;
-  for (int i = 1; i <= family.childCount(); ++i) {
-    if (family.child(i) == person) return false;
+  constexpr auto kind = LinkClaim::Kind::child;
+  if (person == 0 || claimsOfRecord(kind) >= Family::kMaxChildren ||
+      claimsOfRecord(kind, person) != 0) {
+    return false;
   }
-  return family.setField(kAddChild, number16(person));
+  return claim(kind, person, family.number());
+}
+
+void RecordFiller::makeLink(const LinkClaim& link) {
+  Person* person = persons_.at(link.person - tables_.personBase - 1);
+  Family* family = families_.at(link.family - tables_.familyBase - 1);
+  if (!person || !family) return;
+  switch (link.kind) {
+    case LinkClaim::Kind::marriage:
+      person->setField(kAddMarriage, number16(link.family));
+      break;
+    case LinkClaim::Kind::parentFamily:
+      person->setField(kSetParentFamily, number16(link.family));
+      break;
+    case LinkClaim::Kind::husband:
+      family->setField(kSetHusband, number16(link.person));
+      break;
+    case LinkClaim::Kind::wife:
+      family->setField(kSetWife, number16(link.person));
+      break;
+    case LinkClaim::Kind::child:
+      family->setField(kAddChild, number16(link.person));
+      break;
+  }
 }
 
 void RecordFiller::recordDone() {
   if (progress_) progress_(personsSeen_ + familiesSeen_, tables_.total);
 }
 
-void RecordFiller::notHandled(std::string_view text) {
-  result_.notHandled.push_back(toWindows1252(charset_, text));
+void RecordFiller::notHandled(std::string_view text, std::size_t order) {
+  listed_.push_back({order, toWindows1252(charset_, text)});
 }
 
 }  // namespace kinvela

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/database/FamilyList.h"
 #include "core/database/PersonList.h"
 #include "core/gedcom/CharacterSets.h"
 #include "core/gedcom/GedcomImport.h"
 #include "core/gedcom/GedcomLines.h"
+#include "core/gedcom/TwoSidedLinks.h"
 #include "core/shell/Profile.h"
 
 namespace kinvela {
@@ -20,7 +24,8 @@ namespace kinvela {
 using CrossReferenceNames = std::unordered_map<std::string_view, int>;
 
 // The import's last pass: takes the lines of the file, one after another, into the new
-// persons and families and tells the result what it did not take.
+// persons and families and tells the result what it did not take. Links are made at the
+// end, once both sides of each are known.
 class RecordFiller {
  public:
   struct Tables {
@@ -39,6 +44,9 @@ class RecordFiller {
 
   // One line of the file, without its line end; cut: the line was longer than that.
   void take(std::string_view text, bool cut);
+  // After the last line: makes the links both sides state and lists the others, then the
+  // lines not handled go into the result in file order.
+  void finish();
 
  private:
   // What the line above at each level was, so a line knows what it belongs to.
@@ -51,8 +59,10 @@ class RecordFiller {
   static constexpr int kTrackedLevels = 64;
 
   bool interpret(const GedcomLine& line);
-  bool startPerson();
-  bool startFamily();
+  bool startPerson(const GedcomLine& line);
+  bool startFamily(const GedcomLine& line);
+  void startRecord(const GedcomLine& line);
+  bool firstOfEvent(GedcomTag tag);
   bool personLine(const GedcomLine& line);
   bool familyLine(const GedcomLine& line);
   bool headerLine(const GedcomLine& line);
@@ -61,15 +71,29 @@ class RecordFiller {
   Parent parentOf(int level) const;
   void remember(int level, GedcomTag tag, bool handled);
   std::string_view value(const GedcomLine& line);
-  bool setText(Person& person, SetCode code, const GedcomLine& line);
-  bool setText(Family& family, SetCode code, const GedcomLine& line);
+  // A text into a field that holds capacity characters; a longer one is kept cut and
+  // listed among the cut values.
+  template <class Record>
+  bool setText(Record& record, SetCode code, const GedcomLine& line,
+               std::size_t capacity = kMaxTextLength);
+  std::string recordLabel() const;
   bool setUserField(Person& person, std::int16_t meaning, const GedcomLine& line);
   bool addMarriage(Person& person, const GedcomLine& line);
   bool setParentFamily(Person& person, const GedcomLine& line);
   bool setSpouse(Family& family, SetCode code, const GedcomLine& line);
   bool addChild(Family& family, const GedcomLine& line);
+  // How many links of kind (to number, unless 0) the record being read states.
+  int claimsOfRecord(LinkClaim::Kind kind, int number = 0) const;
+  bool claim(LinkClaim::Kind kind, int person, int family);
+  void makeLink(const LinkClaim& link);
   void recordDone();
-  void notHandled(std::string_view text);
+  void notHandled(std::string_view text, std::size_t order);
+
+  // A line for the result's list, with its place in the file.
+  struct Listed {
+    std::size_t order;
+    std::string text;
+  };
 
   const Profile& profile_;
   const Tables& tables_;
@@ -90,6 +114,15 @@ class RecordFiller {
   std::string converted_;
   std::string name_;
   int lost_ = 0;
+
+  std::size_t order_ = 0;     // of the line being read
+  std::string_view text_;     // that line, as read
+  std::string_view recordXref_;
+  std::uint64_t eventsSeen_ = 0;  // bits by tag code: the events the record has
+  bool skippingEvent_ = false;    // in the lines of an event the record already had
+  std::vector<LinkClaim> claims_;
+  std::size_t recordClaims_ = 0;  // where the claims of the record being read begin
+  std::vector<Listed> listed_;
 };
 
 }  // namespace kinvela

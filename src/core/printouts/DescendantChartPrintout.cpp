@@ -81,9 +81,11 @@ class DescendantChartPrintout : public ListPrintout {
 
   bool layOutTexts(const Person& person) {
     for (const TextRow& row : kTextRows) {
-      if (!job().choice(row.choice) || !person.hasField(row.field)) continue;
+      if (!job().choice(row.choice)) continue;
+      const std::string& value = rowValue(person, row);
+      if (value.empty()) continue;
       if (!detailLine(rowLabel(*this, row))) return false;
-      drawField(valueX_, person, row.field, 'N');
+      drawText(valueX_, value, 'N');
     }
     return true;
   }

@@ -11,7 +11,8 @@ constexpr int kSpouseHeading = 181;    // "Spouse"
 constexpr int kChildrenHeading = 182;  // "Children"
 
 // "Family group": a person with its parents, then each marriage with the spouse and the
-// children, every one of them with the chosen data.
+// children, every one of them with the chosen data. (The old announcement of each record
+// to every top-level window had no receiver in the program; nothing replaces it.)
 class FamilyGroupPrintout : public SheetPrintout {
  public:
   using SheetPrintout::SheetPrintout;
@@ -103,7 +104,7 @@ class FamilyGroupPrintout : public SheetPrintout {
     }
     for (const TextRow& row : kTextRows) {
       if (!job.choice(row.choice)) continue;
-      const std::string value = person->fieldText(row.field, false);
+      const std::string& value = rowValue(*person, row);
       if (value.empty()) continue;
       if (!labelLine(rowLabel(*this, row), row.label == 0 ? 'B' : 'N')) return false;
       drawText(valX_, value, 'N');

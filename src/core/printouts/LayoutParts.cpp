@@ -28,7 +28,16 @@ std::string shownNameOf(const ReportPrintout& printout, int number) {
 }
 
 EventTexts eventTexts(const Person& person, const EventRow& row) {
-  return {person.fieldText(row.dateField, false), person.fieldText(row.placeField, false)};
+  const Person::ConstEvent event = person.event(row.event);
+  return {event->date(), event->place()};
+}
+
+bool hasSource(const Person& person, const EventRow& row) {
+  return !person.event(row.event)->source().empty();
+}
+
+const std::string& rowValue(const Person& person, const TextRow& row) {
+  return person.textSlot(row.slot);
 }
 
 Marriage marriageOf(const ReportPrintout& printout, const Person& person, int i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/database/Family.h"
 #include "core/printouts/ReportPrintout.h"
@@ -12,6 +13,7 @@ namespace kinvela {
 // codes, labels and choices.
 
 struct EventRow {
+  int event;  // Person::kBirth ..
   int dateField;
   int placeField;
   int sourceField;
@@ -20,26 +22,27 @@ struct EventRow {
 };
 
 inline constexpr std::array<EventRow, 4> kEventRows = {{
-    {2, 3, 19, 159, DataChoice::birth},
-    {4, 5, 21, 160, DataChoice::christening},
-    {6, 7, 23, 161, DataChoice::death},
-    {8, 9, 25, 162, DataChoice::burial},
+    {Person::kBirth, 2, 3, 19, 159, DataChoice::birth},
+    {Person::kChristening, 4, 5, 21, 160, DataChoice::christening},
+    {Person::kDeath, 6, 7, 23, 161, DataChoice::death},
+    {Person::kBurial, 8, 9, 25, 162, DataChoice::burial},
 }};
 
 struct TextRow {
   int field;
+  int slot;   // the person's text slot of that field
   int label;  // string number; 0 for a user field, whose label is the profile's
   DataChoice choice;
 };
 
 // Birth name, occupation, reference, then the three user fields.
 inline constexpr std::array<TextRow, 6> kTextRows = {{
-    {10, 163, DataChoice::birthName},
-    {11, 164, DataChoice::occupation},
-    {12, 165, DataChoice::reference},
-    {13, 0, DataChoice::userField1},
-    {14, 0, DataChoice::userField2},
-    {15, 0, DataChoice::userField3},
+    {10, Person::kBirthNameSlot, 163, DataChoice::birthName},
+    {11, Person::kOccupationSlot, 164, DataChoice::occupation},
+    {12, Person::kReferenceSlot, 165, DataChoice::reference},
+    {13, Person::kUserFieldSlot, 0, DataChoice::userField1},
+    {14, Person::kUserFieldSlot + 1, 0, DataChoice::userField2},
+    {15, Person::kUserFieldSlot + 2, 0, DataChoice::userField3},
 }};
 
 // String numbers of the labels.
@@ -76,14 +79,18 @@ std::string ageOf(const ReportPrintout& printout, const Person& person);
 std::string shownName(const ReportPrintout& printout, const Person& person);
 // The shown name of person number, "" for none.
 std::string shownNameOf(const ReportPrintout& printout, int number);
-// An event's date and place, read once for the test and the drawing.
+// An event's date and place as the person holds them, read once for the test and the
+// drawing.
 struct EventTexts {
-  std::string date;
-  std::string place;
+  std::string_view date;
+  std::string_view place;
 
   bool empty() const { return date.empty() && place.empty(); }
 };
 EventTexts eventTexts(const Person& person, const EventRow& row);
+bool hasSource(const Person& person, const EventRow& row);
+// A text row's value as the person holds it.
+const std::string& rowValue(const Person& person, const TextRow& row);
 // Marriage i's family and the other spouse in it (either may be nullptr).
 struct Marriage {
   const Family* family = nullptr;

@@ -60,7 +60,7 @@ class PersonListPrintout : public ListPrintout {
         drawText(c2_, event.date, 'N');
         drawText(c3_, event.place, 'N');
       }
-      if (job().choice(DataChoice::sources) && person.hasField(row.sourceField)) {
+      if (job().choice(DataChoice::sources) && hasSource(person, row)) {
         if (!nextLine()) return false;
         drawText(c1_, text(kSourceLabel), 'B');
         if (!drawWrapped(row.sourceField, c2_, c1_, person)) return false;
@@ -72,7 +72,7 @@ class PersonListPrintout : public ListPrintout {
   bool layOutTexts(const Person& person) {
     for (const TextRow& row : kTextRows) {
       if (!job().choice(row.choice)) continue;
-      const std::string value = person.fieldText(row.field, false);
+      const std::string& value = rowValue(person, row);
       if (!value.empty() && !labelLine(rowLabel(*this, row), value)) return false;
     }
     return true;

@@ -90,7 +90,7 @@ class PersonSheetPrintout : public SheetPrintout {
     return fitted;
   }
 
-  bool labelLine(const std::string& label, const std::string& value, char valueStyle = 'N') {
+  bool labelLine(std::string_view label, std::string_view value, char valueStyle = 'N') {
     if (!nextLine()) return false;
     drawText(lab_, label, 'B');
     drawText(valX_, value, valueStyle);
@@ -113,7 +113,7 @@ class PersonSheetPrintout : public SheetPrintout {
         if (!labelLine(text(row.label), event.date)) return false;
         drawText(placeX_, event.place, 'N');
       }
-      if (job().choice(DataChoice::sources) && person.hasField(row.sourceField)) {
+      if (job().choice(DataChoice::sources) && hasSource(person, row)) {
         if (!nextLine()) return false;
         drawText(lab_, text(kSourceLabel), 'B');
         if (!drawWrapped(row.sourceField, valX_, lab_, person) || !nextLine()) return false;
@@ -124,7 +124,7 @@ class PersonSheetPrintout : public SheetPrintout {
 
   bool layOutTexts(const Person& person) {
     for (const TextRow& row : kTextRows) {
-      const std::string value = person.fieldText(row.field, false);
+      const std::string& value = rowValue(person, row);
       if (value.empty()) continue;
       if (!labelLine(rowLabel(*this, row), value) || !nextLine()) return false;
     }

@@ -16,6 +16,8 @@
 
 namespace kinvela {
 
+struct StatResult;
+
 // The "Data in printout" choices, in the order of their check boxes 131..148.
 enum class DataChoice : std::uint8_t {
   sex,
@@ -119,6 +121,8 @@ struct PrintJob {
   bool showPageNumber = false;
   bool showDate = false;
   std::string customTitle;  // kind 99; at most 84 characters
+  // The statistic kinds 96 and 99 draw; not owned.
+  const StatResult* statistics = nullptr;
 
   // The blank person the blank worksheets print; made by the first such printout and
   // kept from then on, since sets may point at it.

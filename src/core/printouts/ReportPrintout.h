@@ -104,11 +104,6 @@ class ReportPrintout : public Printout {
   // The kind's page routine.
   virtual void layOutPage(int page) = 0;
 
-  // Ends the file's current text line.
-  void endFileLine();
-  // Draws text in rect on one line with format when the line is visible on the clip box.
-  void drawInLine(std::string_view text, char style);
-
   // Something else set the surface's font: the next select sets it again.
   void forgetSelectedFont() { selected_ = nullptr; }
 
@@ -117,6 +112,10 @@ class ReportPrintout : public Printout {
   int pictureLines = 0;
 
  private:
+  // Ends the file's current text line.
+  void endFileLine();
+  // Draws text in the line's rectangle when the line is visible and meets the clip box.
+  void drawInLine(std::string_view text, char style);
   void selectStyle(char style);
   void select(const LogFont& font);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/printouts/ReportLayouts.h"
+#include "core/statistics/StatPrintouts.h"
 #include "core/text/StringTable.h"
 #include "core/text/Windows1252.h"
 
@@ -26,8 +27,8 @@ Maker makerOf(ReportKind kind) {
     case ReportKind::textSearch: return makeTextSearchPrintout;
     case ReportKind::treeIndex: return makeTreeIndexPrintout;
     case ReportKind::validation: return makeValidationPrintout;
-    case ReportKind::lifeLines:
-    case ReportKind::barChart: return nullptr;
+    case ReportKind::lifeLines: return makeLifeLinePrintout;
+    case ReportKind::barChart: return makeBarChartPrintout;
   }
   return nullptr;
 }

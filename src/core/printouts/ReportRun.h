@@ -13,7 +13,7 @@
 namespace kinvela {
 
 // The printout object of job.kind, ready for a run (job.itemIndex = 1); nullptr for a
-// kind without a page routine here (the statistics charts).
+// statistics chart without its statistic.
 std::unique_ptr<ReportPrintout> makeReportPrintout(PrintJob& job, const ReportContext& context);
 
 // The print job's name of a kind: "Person-print", "Validation" (98), "Statistik-print" (99).

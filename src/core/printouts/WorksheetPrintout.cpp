@@ -74,7 +74,7 @@ class WorksheetPrintout : public SheetPrintout {
       if (!labelLine(text(row.label))) return false;
       valueOrRule(valX_, person.fieldText(row.dateField, false), placeX_ - gap_);
       valueOrRule(placeX_, person.fieldText(row.placeField, false), ruleEnd_);
-      if (person.hasField(row.sourceField)) {
+      if (hasSource(person, row)) {
         if (!labelLine(text(kSourceLabel))) return false;
         if (!drawWrapped(row.sourceField, valX_, lab_, person)) return false;
       }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScrollArea>
@@ -106,6 +107,8 @@ ListWindow::ListWindow(QWidget* owner, Printouts& printouts)
   setGeometry(kStartGeometry);
   const WindowRect& r = printouts_.profile.windowRects[kPrintoutWindowRect - 1];
   if (r.right > r.left && r.bottom > r.top) setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  // The arrow and page keys scroll the sheets.
+  scrollArea_->setFocus();
   layOut();
 }
 
@@ -233,6 +236,14 @@ void ListWindow::printSetup() {
 void ListWindow::fontSetup() {
   chooseFont(this, printouts_.profile.printoutFont, printouts_.printer, printouts_.dialogs);
   layOut();
+}
+
+void ListWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {

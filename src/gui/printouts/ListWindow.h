@@ -55,6 +55,8 @@ class ListWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes the window, as "&Exit" does.
+  void keyPressEvent(QKeyEvent* event) override;
   // A new width of the view rescales every sheet.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "core/database/Database.h"
 #include "core/printouts/PrintSetup.h"
+#include "core/printouts/SetupRules.h"
 #include "core/shell/Profile.h"
 #include "gui/editing/PersonComboBox.h"
 #include "gui/look/Check3D.h"
@@ -11,14 +12,13 @@
 #include "gui/platform/HelpKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
-#include "gui/printouts/KindRules.h"
 #include "gui/printouts/Printouts.h"
 
 namespace kinvela {
 
 namespace {
 
-constexpr int kGreyState = 2;
+constexpr int kGreyState = static_cast<int>(ChoiceState::grey);
 
 struct Placed {
   int id;
@@ -71,6 +71,8 @@ constexpr Placed kIncludeRadios[] = {
 };
 
 constexpr int kNoId = -8;  // the frames' id 65528
+
+const SetupRule* ruleOf(int kind) { return setupRule(static_cast<ReportKind>(kind)); }
 
 bool hasPersonInUse(const Database& database) {
   for (int i = 0; i < database.persons.count(); ++i) {
@@ -165,7 +167,7 @@ void PrintoutSetupDialog::remember(int boxId) {
 }
 
 void PrintoutSetupDialog::rememberStates() {
-  const KindRule* current = kindRule(kind_);
+  const SetupRule* current = ruleOf(kind_);
   if (current == nullptr) return;
   for (int id = kFirstDataBox; id <= kLastDataBox; ++id) remember(id);
   if (!current->headlineGrey) {
@@ -174,19 +176,19 @@ void PrintoutSetupDialog::rememberStates() {
 }
 
 void PrintoutSetupDialog::applyKindRules() {
-  if (kindRule(kind_) != nullptr) {
+  if (ruleOf(kind_) != nullptr) {
     rememberStates();
   } else {
     for (int id = kFirstDataBox; id <= kLastDataBox; ++id) restore(id);
   }
   kind_ = kindGroup_->selected() - 109;
-  const KindRule* rule = kindRule(kind_);
+  const SetupRule* rule = ruleOf(kind_);
   if (rule == nullptr) return;
 
   // The radio turned on last: checking one unchecks the others, but never ungreys them.
   int on = 0;
   for (int i = 0; i < 4; ++i) {
-    const int radioState = rule->include[static_cast<std::size_t>(i)];
+    const int radioState = static_cast<int>(rule->include[static_cast<std::size_t>(i)]);
     if (radioState == 1) on = kOnePerson + i;
     setState(kOnePerson + i, radioState == 1 ? 0 : radioState);
   }
@@ -203,7 +205,7 @@ void PrintoutSetupDialog::applyKindRules() {
     }
   }
   for (int id = kFirstDataBox; id <= kLastDataBox; ++id) {
-    if ((rule->dataBoxes & dataBox(id)) != 0) {
+    if (rule->offers(static_cast<DataChoice>(id - kFirstDataBox))) {
       restore(id);
     } else {
       setState(id, kGreyState);
@@ -215,8 +217,8 @@ void PrintoutSetupDialog::applyKindRules() {
 // Ancestor numbers exist only for the persons an ancestor selection reaches.
 void PrintoutSetupDialog::applyAncestorNumberRule() {
   remember(kAncestorNumberBox);
-  const bool personPrintout = kind_ >= 2 && kind_ <= 4;
-  if (personPrintout && includeGroup_->selected() == kAncestors) {
+  const auto include = static_cast<Include>(includeGroup_->selected() - 120);
+  if (offersAncestorNumber(static_cast<ReportKind>(kind_), include)) {
     restore(kAncestorNumberBox);
   } else {
     setState(kAncestorNumberBox, kGreyState);

@@ -10,10 +10,15 @@
 #include <algorithm>
 
 #include "core/database/ProfileFile.h"
+#include "core/database/Validation.h"
 #include "core/trees/TreeIndex.h"
 #include "gui/dates/DateConvertDialog.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
+#include "gui/editing/TextSearchDialog.h"
+#include "gui/gedcom/ExportDialog.h"
+#include "gui/gedcom/ImportDialog.h"
+#include "gui/gedcom/ImportRun.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/ToolbarButton.h"
 #include "gui/platform/Drawing.h"
@@ -23,6 +28,7 @@
 #include "gui/platform/Resources.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
+#include "gui/printouts/ListWindow.h"
 #include "gui/printouts/PrintoutSetupDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppContext.h"
@@ -30,6 +36,7 @@
 #include "gui/shell/GeneralSetupWindow.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainMenu.h"
+#include "gui/statistics/StatSelectDialog.h"
 #include "gui/trees/PrintWindow.h"
 #include "gui/trees/TreeSetupDialog.h"
 
@@ -38,6 +45,8 @@ namespace kinvela {
 namespace {
 
 constexpr QRect kStartGeometry{60, 60, 500, 250};
+constexpr int kNoBadDataMessage = 13;    // "No bad data was found"
+constexpr int kOnePrintoutMessage = 14;  // "You can only open one printout-window at a time"
 
 QString qText(std::string_view text) { return toQString(text); }
 
@@ -86,18 +95,18 @@ const MainWindow::Command MainWindow::kCommands[] = {
     {1102, &MainWindow::onOpen},
     {1103, &MainWindow::onSave},
     {1104, &MainWindow::onSaveAs},
-    {1105, nullptr},  // Import
-    {1106, nullptr},  // Export
+    {1105, &MainWindow::onImport},
+    {1106, &MainWindow::onExport},
     {1107, &MainWindow::onExit},
     {1401, &MainWindow::onPersons},
     {1404, &MainWindow::onFamilies},
-    {1402, nullptr},  // Text search
+    {1402, &MainWindow::onTextSearch},
     {1201, &MainWindow::onTrees},
-    {1301, nullptr},  // Statistics
+    {1301, &MainWindow::onStatistics},
     {1601, &MainWindow::onPrintouts},
     {1501, &MainWindow::onGeneralSetup},
     {1502, &MainWindow::onDateConversion},
-    {1503, nullptr},  // Data-validation
+    {1503, &MainWindow::onDataValidation},
     {1504, &MainWindow::onDatabaseInformation},
     {1901, &MainWindow::onHelpIndex},
     {1902, &MainWindow::onIntroduction},
@@ -214,15 +223,17 @@ bool MainWindow::runFileCommand(FileCommand command, bool retitle) {
     const WaitCursor hourGlass;
     wentOn = kinvela::runFileCommand(command, database_, profile_, app_.prompts);
   }
-  // The family editors show persons of the database that was replaced.
-  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open ||
-                        command == FileCommand::import;
-  if (wentOn && replaced) {
-    for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
-    emit databaseReplaced();
-  }
+  const bool replaced = command == FileCommand::newDatabase || command == FileCommand::open;
+  if (wentOn && replaced) closeDatabaseWindows();
   if (retitle) showCaption();
   return wentOn;
+}
+
+// The family editors, a printout and the trees show persons of the database as it was.
+void MainWindow::closeDatabaseWindows() {
+  if (ListWindow* printout = printouts_.window()) printout->close();
+  for (FamilyEditor* editor : findChildren<FamilyEditor*>()) editor->close();
+  emit databaseReplaced();
 }
 
 void MainWindow::onNew() { runFileCommand(FileCommand::newDatabase, true); }
@@ -230,6 +241,24 @@ void MainWindow::onOpen() { runFileCommand(FileCommand::open, true); }
 void MainWindow::onSave() { runFileCommand(FileCommand::save, false); }
 void MainWindow::onSaveAs() { runFileCommand(FileCommand::saveAs, true); }
 void MainWindow::onExit() { close(); }
+
+void MainWindow::onImport() {
+  if (!runFileCommand(FileCommand::import, false)) return;
+  const GedcomContext context{database_,    profile_,    app_.today,   app_.lastPickedRow,
+                              app_.dialogs, app_.help,   app_.prompts, gedcomPath_};
+  ImportDialog dialog(this, context);
+  if (dialog.exec() != 1) return;
+  if (!importGedcomFile(this, context, gedcomPath_, dialog.createNewDatabase())) return;
+  closeDatabaseWindows();
+  showCaption();
+}
+
+void MainWindow::onExport() {
+  const GedcomContext context{database_,    profile_,    app_.today,   app_.lastPickedRow,
+                              app_.dialogs, app_.help,   app_.prompts, gedcomPath_};
+  ExportDialog dialog(this, context);
+  dialog.exec();
+}
 
 GeneralSetupWindow* MainWindow::generalSetupWindow() const { return setupWindow_.data(); }
 
@@ -241,6 +270,33 @@ void MainWindow::onGeneralSetup() {
   }
   setupWindow_->raise();
   setupWindow_->activateWindow();
+}
+
+void MainWindow::onTextSearch() {
+  TextSearchDialog dialog(this, printouts_);
+  dialog.exec();
+}
+
+// The findings of the whole database as the printout "Data-validation"; message 13 when
+// there are none.
+void MainWindow::onDataValidation() {
+  if (printouts_.windowOpen()) {
+    app_.dialogs.showMessage(kOnePrintoutMessage, true, this);
+    return;
+  }
+  PrintJob& job = printouts_.job;
+  {
+    const WaitCursor hourGlass;
+    job.set.entries = validationFindings(database_, profile_.dateFormat, app_.today);
+  }
+  job.kind = ReportKind::validation;
+  job.include = Include::none;
+  job.setHeadline(true);
+  if (job.set.empty()) {
+    app_.dialogs.showMessage(kNoBadDataMessage, true, this);
+  } else {
+    printouts_.openWindow(this);
+  }
 }
 
 void MainWindow::onPersons() {
@@ -278,6 +334,12 @@ void MainWindow::onTrees() {
 void MainWindow::onDateConversion() {
   DateConvertDialog dialog(this, database_, profile_.dateFormat, app_.today, app_.dialogs,
                            app_.help);
+  dialog.exec();
+}
+
+void MainWindow::onStatistics() {
+  StatSelectDialog dialog(this, database_, profile_, app_.today, app_.dialogs, app_.help,
+                          app_.lastPickedRow, &printouts_);
   dialog.exec();
 }
 

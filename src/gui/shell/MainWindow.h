@@ -82,17 +82,23 @@ class MainWindow : public QMainWindow {
   // A file command behind its integrity check; with a new caption when retitle. false
   // when the command was stopped.
   bool runFileCommand(FileCommand command, bool retitle);
+  void closeDatabaseWindows();
 
   void onNew();
   void onOpen();
   void onSave();
   void onSaveAs();
+  void onImport();
+  void onExport();
   void onExit();
   void onPersons();
+  void onTextSearch();
+  void onDataValidation();
   void onGeneralSetup();
   void onFamilies();
   void onTrees();
   void onDateConversion();
+  void onStatistics();
   void onDatabaseInformation();
   void onPrintouts();
   void onHelpIndex();
@@ -105,6 +111,7 @@ class MainWindow : public QMainWindow {
   FieldContext fields_;  // what entry fields of the windows opened from here work with
   QPointer<GeneralSetupWindow> setupWindow_;
   Printouts printouts_;  // the printout description and window of the run
+  QString gedcomPath_;  // shared by the import and export dialogs
   std::map<int, QAction*> actions_;
   bool exited_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,7 +138,101 @@ INSTANTIATE_TEST_SUITE_P(
             "MarriagePlaceBeyondItsLength", overlongMarriagePlace, {1, Finding::familyDamaged}},
         FindingCase{"FamilyNumberNotItsPosition",
                     [] { return fixture("WrongFamilyNumber.gen"); },
-                    {2, Finding::familyNumber}}),
+                    {2, Finding::familyNumber}},
+        FindingCase{"FamilyNamesAPersonBeyondTheList",
+                    [] {
+                      Database d;
+                      d.persons.addPerson();
+                      d.families.addFamily();
+                      d.families.addFamily()->setField(5, std::int16_t{9});
+                      return d;
+                    },
+                    {2, Finding::familyLink}},
+        FindingCase{"OneSidedLinkLeftAsItIs",
+                    [] { return fixture("OneSidedHusband.gen"); },
+                    {1, Finding::personLink}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Persons 1-4 and families 1-2, every link stated on both sides; then one link is stated
+// on one side only.
+struct OneSidedCase {
+  const char* name;
+  void (*damage)(Database&);
+  int position;        // of the person CLEAN1 asks about
+  std::string links;   // after "Clean up"
+};
+
+void PrintTo(const OneSidedCase& c, std::ostream* os) { *os << c.name; }
+
+std::string linksOf(const Database& db) {
+  std::string text;
+  for (int n = 1; n <= db.persons.count(); ++n) {
+    const Person& p = *db.persons.byNumber(n);
+    text += "I" + std::to_string(n) + " c" + std::to_string(p.parentFamily()) + " s";
+    for (int i = 1; i <= p.marriageCount(); ++i) text += std::to_string(p.marriage(i));
+    text += "; ";
+  }
+  for (int n = 1; n <= db.families.count(); ++n) {
+    const Family& f = *db.families.byNumber(n);
+    text += "F" + std::to_string(f.number()) + " h" + std::to_string(f.husband()) + " w" +
+            std::to_string(f.wife()) + " k";
+    for (int i = 1; i <= f.childCount(); ++i) text += std::to_string(f.child(i));
+    text += "; ";
+  }
+  return text;
+}
+
+Database soundFamilies() {
+  Database db;
+  for (int i = 0; i < 4; ++i) db.persons.addPerson();
+  Family& parents = *db.families.addFamily();
+  parents.setHusband(*db.persons.byNumber(1));
+  parents.setWife(*db.persons.byNumber(2));
+  parents.addChild(*db.persons.byNumber(3), db.persons, 1, Today{2000, 1, 1});
+  Family& second = *db.families.addFamily();
+  second.setHusband(*db.persons.byNumber(1));
+  second.addChild(*db.persons.byNumber(4), db.persons, 1, Today{2000, 1, 1});
+  return db;
+}
+
+class OneSidedLinks : public ::testing::TestWithParam<OneSidedCase> {};
+
+TEST_P(OneSidedLinks, AreFoundAndCleanUpCutsThem) {
+  Database exitDb = soundFamilies();
+  GetParam().damage(exitDb);
+  ScriptedPrompts exitPrompts;
+  EXPECT_FALSE(integrityCheck(exitDb, exitPrompts));
+  EXPECT_EQ(exitPrompts.dataCorrupt,
+            (std::vector<std::pair<int, int>>{{GetParam().position, Finding::personLink}}));
+
+  Database db = soundFamilies();
+  GetParam().damage(db);
+  ScriptedPrompts prompts;
+  prompts.cleanUpAnswer = Prompts::CleanUpAnswer::cleanUp;
+  EXPECT_TRUE(integrityCheck(db, prompts));
+  EXPECT_EQ(prompts.cleanUpNames.size(), 1u);
+  EXPECT_EQ(linksOf(db), GetParam().links);
+  ScriptedPrompts again;
+  EXPECT_TRUE(integrityCheck(db, again));
+  EXPECT_TRUE(again.cleanUpNames.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneSidedLinks,
+    ::testing::Values(
+        OneSidedCase{"HusbandWithoutTheMarriage",
+                     [](Database& d) { d.persons.byNumber(1)->removeMarriage(2); }, 1,
+                     "I1 c0 s1; I2 c0 s1; I3 c1 s; I4 c0 s; F1 h1 w2 k3; F0 h0 w0 k; "},
+        OneSidedCase{"MarriageTheFamilyDoesNotName",
+                     [](Database& d) { d.persons.byNumber(3)->addMarriage(2); }, 3,
+                     "I1 c0 s12; I2 c0 s1; I3 c1 s; I4 c2 s; F1 h1 w2 k3; F2 h1 w0 k4; "},
+        OneSidedCase{"ChildWithoutItsParentFamily",
+                     [](Database& d) { d.persons.byNumber(3)->setParentFamily(0); }, 3,
+                     "I1 c0 s12; I2 c0 s1; I3 c0 s; I4 c2 s; F1 h1 w2 k; F2 h1 w0 k4; "},
+        OneSidedCase{"ParentFamilyThatIsGone",
+                     [](Database& d) { d.persons.byNumber(4)->setParentFamily(7); }, 4,
+                     // Without its child the second family has one spouse left: dissolved.
+                     "I1 c0 s1; I2 c0 s1; I3 c1 s; I4 c0 s; F1 h1 w2 k3; F0 h0 w0 k; "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IntegrityCheck, EmptySlotsPassAtAnyPosition) {

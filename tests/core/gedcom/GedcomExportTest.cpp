@@ -124,6 +124,23 @@ TEST_F(GedcomExport, PersonRecordHasEveryFieldInItsPlace) {
                            "1 FAMC @F2@"}));
 }
 
+// The cause needs a death block of its own to be written, and comes back from it.
+TEST_F(GedcomExport, ACauseOfDeathWithoutDateOrPlaceWritesADeathBlockForIt) {
+  profile.userFieldTag = {0, 1, 0};
+  build.named(1, "Hans Jensen").setTextSlot(Person::kUserFieldSlot + 1, "Fever");
+  build.named(2, "Maren Hansen", false).event(Person::kDeath)->setSource("Church book");
+  const std::string text = exported();
+  const Lines lines = crLfLines(text);
+  const Lines person(lines.begin() + static_cast<long>(kHeader.size()), lines.end() - 1);
+  EXPECT_EQ(person, (Lines{"0 @I1@ INDI", "1 NAME Hans/Jensen/", "1 SEX M", "1 DEAT",
+                           "2 CAUS Fever", "0 @I2@ INDI", "1 NAME Maren/Hansen/", "1 SEX F"}));
+  Database back;
+  const ImportOutcome outcome = test::importText(text, back, profile);
+  ASSERT_FALSE(outcome.failure.has_value());
+  EXPECT_EQ(outcome.result.linesNotHandled, 0);
+  EXPECT_EQ(back.persons.personByNumber(1)->textSlot(Person::kUserFieldSlot + 1), "Fever");
+}
+
 TEST_F(GedcomExport, FamilyRecordWritesMembersMarriageAndDivorce) {
   build.named(1, "Hans Jensen");
   build.named(2, "Maren Hansen", false);

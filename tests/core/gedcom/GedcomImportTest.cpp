@@ -151,6 +151,14 @@ TEST_F(GedcomImport, ASmallFileBecomesANewDatabase) {
   EXPECT_TRUE(db.databaseChanged);
 }
 
+TEST(GedcomImportedDatabaseName, TheNFollowsTheCaseOfTheLetterItReplaces) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/data/smith.ged", "/data/smith.gen"}, {"/DATA/SMITH.GED", "/DATA/SMITH.GEN"},
+      {"Smith.Ged", "Smith.Gen"},             {"family.gedcom", "family.gedcon"},
+      {"backup.ge1", "backup.geN"},           {"", ""}};
+  for (const auto& [path, name] : cases) EXPECT_EQ(importedDatabaseName(path), name) << path;
+}
+
 TEST_F(GedcomImport, ASecondImportIsAddedAfterTheFirst) {
   const std::initializer_list<std::string> file = {
       "0 @I1@ INDI", "1 NAME Hans", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Jens",
@@ -385,7 +393,9 @@ TEST_F(GedcomImport, AsManyPersonsAsTheDatabaseHoldsAndThousandsOfFamiliesAreImp
   std::string text = kHead;
   for (int k = 1; k <= 16380; ++k) {
     text += "0 @I" + std::to_string(k) + "@ INDI\r\n1 NAME P" + std::to_string(k) + "\r\n";
+    if (k == 16379) text += "1 FAMS @F1@\r\n";
   }
+  text += "1 FAMC @F1@\r\n";
   text += "0 @F1@ FAM\r\n1 HUSB @I16379@\r\n1 CHIL @I16380@\r\n";
   for (int k = 2; k <= 5000; ++k) text += "0 @F" + std::to_string(k) + "@ FAM\r\n";
   text += "0 TRLR\r\n";
@@ -409,7 +419,10 @@ TEST_F(GedcomImport, MarriagesAndChildrenPastTheirLimitsAreListed) {
   for (int c = 2; c <= 38; ++c) text += "0 @I" + std::to_string(c) + "@ INDI\r\n1 FAMC @F7@\r\n";
   const ImportOutcome outcome = importText(text + "0 TRLR\r\n", db);
   ASSERT_FALSE(outcome.failure.has_value());
-  EXPECT_EQ(outcome.result.notHandled, (Lines{"1 FAMS @F7@", "1 CHIL @I38@"}));
+  // The family side of the seventh marriage and the child side of the 37th child are
+  // listed too: a link is kept on both sides or on neither.
+  EXPECT_EQ(outcome.result.notHandled,
+            (Lines{"1 FAMS @F7@", "1 HUSB @I1@", "1 CHIL @I38@", "1 FAMC @F7@"}));
   EXPECT_EQ(marriages(person(1)), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(family(7).childCount(), 36);
   EXPECT_EQ(family(7).child(36), 37);
@@ -450,7 +463,8 @@ TEST_F(GedcomImport, DamagedLinesAreListedAndTakeNothing) {
 // found wherever a line begins with them, and only there.
 TEST_F(GedcomImport, RecordsAreFoundWhateverTheirIndentation) {
   const ImportResult result =
-      run({"  0 @I1@ INDI", "1 NAME A", "\t0 @I2@ INDI", "00 @I3@ INDI", "01 NAME C",
+      run({"  0 @I1@ INDI", "1 NAME A", "1 FAMS @F1@", "\t0 @I2@ INDI", "1 FAMS @F1@",
+           "00 @I3@ INDI", "01 NAME C", "1 FAMC @F1@",
            "1 NOTE " + std::string(100, 'x') + " 0 @I9@ INDI", "0 @F1@ FAM", "1 HUSB @I1@",
            "1 WIFE @I2@", "1 CHIL @I3@", "1 CHIL @I9@", "0 TRLR"});
   EXPECT_EQ(result.persons, 3);
@@ -463,7 +477,8 @@ TEST_F(GedcomImport, RecordsAreFoundWhateverTheirIndentation) {
 }
 
 TEST_F(GedcomImport, RecordsThatShareANameStayTwoPersons) {
-  const ImportResult result = run({"0 @I1@ INDI", "1 NAME First", "0 @I1@ INDI", "1 NAME Second",
+  const ImportResult result = run({"0 @I1@ INDI", "1 NAME First", "1 FAMS @F1@", "0 @I1@ INDI",
+                                   "1 NAME Second",
                                    "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"});
   EXPECT_EQ(result.persons, 2);
   EXPECT_EQ(person(1).name(), "First");
@@ -594,7 +609,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Field::i1BirthSource, "Book"}, {Field::i1DeathSource, ""}},
                     {"3 CONT p. 9"}},
         ContextCase{"a marriage source continuation that skips the source of the marriage before",
-                    {"0 @F1@ FAM", "1 MARR", "2 SOUR Book", "1 MARR", "3 CONT p. 2"},
+                    {"0 @F1@ FAM", "1 MARR", "2 SOUR Book", "1 DIV", "3 CONT p. 2"},
                     {{Field::f1MarriageSource, "Book"}},
                     {"3 CONT p. 2"}}),
     caseNameOf<ContextCase>);

@@ -25,9 +25,6 @@ class PersonSheet : public test::ReportFixture {
  protected:
   PersonSheet() { job.kind = ReportKind::personSheets; }
 
-  static constexpr int lab = at(15) + 50;
-  static constexpr int valX = lab + chars(15);
-
   // Gives person an item marked for print whose object is a portrait picture.
   void givePortrait(Person& person, const std::string& description) {
     const std::int16_t counter = person.increaseRefCounter();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 #include <ostream>
 
@@ -215,6 +216,15 @@ TEST_F(ListWindowTest, PrintSendsThePagesOfThePreviewToThePrinter) {
   EXPECT_EQ(window.preview().pagesDrawn, previewPages);
 }
 
+TEST_F(ListWindowTest, APrintThatCannotStartIsReported) {
+  W& window = open(ReportKind::personList, 3);
+  folder_.write(QStringLiteral("plain"));
+  printer_.qprinter().setOutputFileName(folder_.file(QStringLiteral("plain/printed.pdf")));
+  dialogs_.printAnswer = true;
+  window.runCommand(W::kPrint);
+  EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("The printout could not be printed.")});
+}
+
 TEST_F(ListWindowTest, TheChosenFontIsShownAndUsed) {
   setFontPoints("Arial", 10);
   W& window = open(ReportKind::personList, 60);
@@ -226,6 +236,60 @@ TEST_F(ListWindowTest, TheChosenFontIsShownAndUsed) {
   EXPECT_EQ(cells[2], "Font : Liberation Serif");
   EXPECT_EQ(cells[3], "20 point");
   EXPECT_GT(window.preview().pagesDrawn, pages);
+}
+
+TEST_F(ListWindowTest, TheKeysScrollTheSheetsAndEscapeCloses) {
+  W& window = open(ReportKind::personList, 60);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QScrollBar& bar = *window.findChild<QScrollArea*>()->verticalScrollBar();
+  ASSERT_GT(bar.maximum(), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(bar.value(), W::kScrollUnit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  EXPECT_GT(bar.value(), W::kScrollUnit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(printouts_.windowOpen());
+}
+
+TEST_F(ListWindowTest, OpensMaximizedWhenTheProfileSaysSoAndThenKeepsItsPlace) {
+  world_.profile.maximizePrintouts = true;
+  const WindowRect before = world_.profile.windowRects[kPrintoutWindowRect - 1];
+  W& window = open(ReportKind::personIndex, 3);
+  EXPECT_TRUE(window.isMaximized());
+  window.close();
+  QApplication::processEvents();
+  EXPECT_EQ(world_.profile.windowRects[kPrintoutWindowRect - 1], before);
+}
+
+// The set-up dialog is answered for the user; the printer turns to landscape meanwhile.
+TEST_F(ListWindowTest, PrintSetupLaysTheSheetsOutForTheChosenPaper) {
+  W& window = open(ReportKind::personIndex, 10);
+  const int portrait = window.preview().sheetHeight;
+  printer_.qprinter().setPageOrientation(QPageLayout::Landscape);
+  dialogs_.printAnswer = false;
+  window.runCommand(W::kPrintSetup);
+  EXPECT_EQ(window.preview().sheetHeight, portrait);
+  dialogs_.printAnswer = true;
+  window.runCommand(W::kPrintSetup);
+  EXPECT_LT(window.preview().sheetHeight, portrait * 3 / 4);
+}
+
+// The text search keeps its hits for its dialog; every other set goes with the window.
+TEST_F(ListWindowTest, ClosingATextSearchKeepsItsHits) {
+  world_.add({"Hans Jensen", true, "", "", ""});
+  PrintJob& job = printouts_.job;
+  job.kind = ReportKind::textSearch;
+  job.include = Include::none;
+  job.set.entries = std::vector<SearchHit>{{1, true, 30}};
+  W* window = printouts_.openWindow(nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Text search"));
+  window->close();
+  QApplication::processEvents();
+  ASSERT_NE(job.set.as<SearchHit>(), nullptr);
+  EXPECT_EQ(*job.set.as<SearchHit>(), (std::vector<SearchHit>{{1, true, 30}}));
 }
 
 TEST_F(ListWindowTest, ClosingKeepsThePlaceAndReleasesTheSet) {

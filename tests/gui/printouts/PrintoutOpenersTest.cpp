@@ -10,6 +10,7 @@
 #include "core/database/ProfileFile.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
+#include "gui/printouts/PersonPrintouts.h"
 #include "gui/printouts/PrintoutSetupDialog.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainWindow.h"
@@ -138,6 +139,49 @@ TEST_F(PrintoutsCommandTest, MenuCommandOpensTheSetupOrSaysThereAreNoPersons) {
   });
   window_->runCommand(1601);
   EXPECT_TRUE(opened);
+}
+
+TEST_F(PrintoutsCommandTest, F1OpensTheTopicOfTheSetupAndOfThePrintoutWindow) {
+  window_ = std::make_unique<MainWindow>(app_);
+  window_->show();
+  window_->database().persons.addPerson()->setTextSlot(Person::kNameSlot, "Hans Jensen");
+  const auto pressF1 = [](QWidget& window) {
+    QWidget* focus = window.focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
+  };
+  QWidget* printout = nullptr;
+  test::whenDialogOpens(QStringLiteral("LIST_SELECT"), [&](QWidget& dialog) {
+    pressF1(dialog);
+    test::clickControl(dialog, PrintoutSetupDialog::kOk);
+    printout = window_->printouts().window();
+    if (printout != nullptr) {
+      printout->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(printout));
+      pressF1(*printout);
+      printout->close();
+    }
+    test::clickControl(dialog, PrintoutSetupDialog::kExit);
+  });
+  window_->runCommand(1601);
+  ASSERT_NE(printout, nullptr);
+  EXPECT_EQ(help_.topics, (std::vector<int>{17, 18}));
+}
+
+// A printout of persons that are gone would read freed records.
+TEST_F(PrintoutsCommandTest, ANewDatabaseClosesThePrintoutWindow) {
+  window_ = std::make_unique<MainWindow>(app_);
+  window_->show();
+  Database& database = window_->database();
+  database.persons.addPerson()->setTextSlot(Person::kNameSlot, "Hans Jensen");
+  database.databaseChanged = false;
+  Printouts& printouts = window_->printouts();
+  setFamilyGroupPrintout(printouts.job, *database.persons.personByNumber(1), window_->profile(), app_.today);
+  ASSERT_NE(printouts.openWindow(window_.get()), nullptr);
+  window_->runCommand(1101);
+  QApplication::processEvents();
+  EXPECT_EQ(database.persons.count(), 0);
+  EXPECT_FALSE(printouts.windowOpen());
+  EXPECT_TRUE(printouts.job.set.empty());
 }
 
 }  // namespace

@@ -89,9 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, F1InEachWindow,
                                            WindowRow{"GeneralSetup", 1501, "", 19},
                                            WindowRow{"DateConversion", 1502, "DATECONVERT", 20},
                                            WindowRow{"DatabaseInformation", 1504, "DBINFO", 7},
+                                           WindowRow{"TextSearch", 1402, "TEXT_SEARCH", 24},
                                            WindowRow{"About", 1903, "OMKINVEL_F", 1},
                                            WindowRow{"FileOpen", 1102, "FILE_OPEN", 6},
-                                           WindowRow{"FileSave", 1104, "FILE_SAVE", 6}),
+                                           WindowRow{"FileSave", 1104, "FILE_SAVE", 6},
+                                           WindowRow{"Import", 1105, "IMPORT_SELECT", 25},
+                                           WindowRow{"Export", 1106, "EXPORT_SELECT", 26}),
                          [](const ::testing::TestParamInfo<WindowRow>& info) {
                            return std::string(info.param.name);
                          });

@@ -320,37 +320,62 @@ TEST_F(TreeSetupTest, WorksFromTheKeyboard) {
 
 // The program opens the setup for "&Trees"; its windows close when another database is
 // opened in its place.
-class TreesInTheProgramTest : public test::ProgramTest {};
+class TreesInTheProgramTest : public test::ProgramTest {
+ protected:
+  // The main window with two persons, and a tree window opened through its setup.
+  QPointer<QWidget> openTreeWindow() {
+    window_ = std::make_unique<MainWindow>(app_);
+    EXPECT_TRUE(window_->menuAction(1201)->isEnabled());
+    for (const char* name : {"Hans Berg", "Anna Berg"}) {
+      Person& person = *window_->database().persons.addPerson();
+      person.setTextSlot(Person::kNameSlot, name);
+    }
+    QPointer<QWidget> tree;
+    test::whenDialogOpens(QStringLiteral("TREE_SETUP"), [&](QWidget& dialog) {
+      auto& setup = static_cast<TreeSetupDialog&>(dialog);
+      QTest::keyClicks(setup.personCombo()->editField(), QStringLiteral("Anna"));
+      QTest::mouseClick(setup.control(TreeSetupDialog::kOk), Qt::LeftButton, {}, QPoint(4, 4));
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TreeWindow*>(widget)) tree = widget;
+      }
+      // The setup blocks only the main window: the tree window, owned by no window, stays
+      // usable beside it.
+      EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
+      EXPECT_TRUE(tree && tree->parentWidget() == nullptr);
+      QTest::mouseClick(setup.control(TreeSetupDialog::kExit), Qt::LeftButton, {}, QPoint(4, 4));
+    });
+    window_->runCommand(1201);
+    EXPECT_TRUE(tree && tree->isVisible());
+    return tree;
+  }
+  static bool closed(QPointer<QWidget>& tree) {
+    if (tree && tree->isVisible()) return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return tree.isNull();
+  }
+};
 
 TEST_F(TreesInTheProgramTest, TreeWindowsCloseWhenTheDatabaseIsReplaced) {
-  window_ = std::make_unique<MainWindow>(app_);
-  ASSERT_TRUE(window_->menuAction(1201)->isEnabled());
-  for (const char* name : {"Hans Berg", "Anna Berg"}) {
-    Person& person = *window_->database().persons.addPerson();
-    person.setTextSlot(Person::kNameSlot, name);
-  }
-  QPointer<QWidget> tree;
-  test::whenDialogOpens(QStringLiteral("TREE_SETUP"), [&](QWidget& dialog) {
-    auto& setup = static_cast<TreeSetupDialog&>(dialog);
-    QTest::keyClicks(setup.personCombo()->editField(), QStringLiteral("Anna"));
-    QTest::mouseClick(setup.control(TreeSetupDialog::kOk), Qt::LeftButton, {}, QPoint(4, 4));
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (qobject_cast<TreeWindow*>(widget)) tree = widget;
-    }
-    // The setup blocks only the main window: the tree window, owned by no window, stays
-    // usable beside it.
-    EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
-    EXPECT_TRUE(tree && tree->parentWidget() == nullptr);
-    QTest::mouseClick(setup.control(TreeSetupDialog::kExit), Qt::LeftButton, {}, QPoint(4, 4));
-  });
-  window_->runCommand(1201);
+  QPointer<QWidget> tree = openTreeWindow();
   ASSERT_TRUE(tree);
-  EXPECT_TRUE(tree->isVisible());
   EXPECT_EQ(tree->windowTitle(), QStringLiteral("Ancestortree"));
+  window_->runCommand(1103);  // Save keeps the database
+  EXPECT_TRUE(tree && tree->isVisible());
   window_->runCommand(1101);  // New
-  EXPECT_TRUE(!tree || !tree->isVisible());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(tree);
+  EXPECT_TRUE(closed(tree));
+}
+
+TEST_F(TreesInTheProgramTest, TreeWindowsCloseWithTheProgramAndKeepTheirPlace) {
+  QPointer<QWidget> tree = openTreeWindow();
+  ASSERT_TRUE(tree);
+  tree->setGeometry(40, 50, 500, 300);
+  window_->close();
+  EXPECT_TRUE(closed(tree));
+  EXPECT_EQ(window_->profile().windowRects[kTreeWindowRect - 1], (WindowRect{40, 50, 540, 350}));
+
+  tree = openTreeWindow();
+  window_.reset();
+  EXPECT_TRUE(closed(tree)) << "no window outlives the database it shows";
 }
 
 }  // namespace

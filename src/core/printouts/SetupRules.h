@@ -14,7 +14,7 @@ enum class ChoiceState : std::int16_t { off = 0, on = 1, grey = 2 };
 // How the printout setup looks for one kind: the Include radios 121..124, whether the
 // sort and headline are grey, and which data boxes take their remembered states (the
 // others are grey).
-struct KindRule {
+struct SetupRule {
   ReportKind kind;
   std::array<ChoiceState, 4> include;
   bool sortGrey;
@@ -26,10 +26,10 @@ struct KindRule {
   }
 };
 
-// Box masks of the table below.
-constexpr std::uint32_t dataBox(DataChoice c) { return 1U << static_cast<unsigned>(c); }
+// Masks of data choices for the table below.
+constexpr std::uint32_t choiceBit(DataChoice c) { return 1U << static_cast<unsigned>(c); }
 // Boxes first..last, both included.
-constexpr std::uint32_t dataBoxes(DataChoice first, DataChoice last) {
+constexpr std::uint32_t choiceMask(DataChoice first, DataChoice last) {
   std::uint32_t mask = 0;
   for (auto i = static_cast<unsigned>(first); i <= static_cast<unsigned>(last); ++i) mask |= 1U << i;
   return mask;
@@ -39,30 +39,30 @@ inline constexpr std::array<ChoiceState, 4> kOnePersonInclude{ChoiceState::on, C
                                                                ChoiceState::off, ChoiceState::off};
 
 // One row per kind 2..9 of the setup, in radio order 111..118.
-inline constexpr std::array<KindRule, 8> kKindRules{{
+inline constexpr std::array<SetupRule, 8> kSetupRules{{
     {ReportKind::personList, kOnePersonInclude, false, false,
-     dataBoxes(DataChoice::sex, DataChoice::age) & ~dataBox(DataChoice::picture)},
+     choiceMask(DataChoice::sex, DataChoice::age) & ~choiceBit(DataChoice::picture)},
     {ReportKind::personSheets, kOnePersonInclude, false, false,
-     dataBoxes(DataChoice::ancestorNumber, DataChoice::picture)},
+     choiceMask(DataChoice::ancestorNumber, DataChoice::picture)},
     {ReportKind::worksheet, kOnePersonInclude, false, false,
-     dataBox(DataChoice::ancestorNumber) | dataBox(DataChoice::idNumber)},
-    {ReportKind::missingData, kOnePersonInclude, false, false, dataBox(DataChoice::idNumber)},
+     choiceBit(DataChoice::ancestorNumber) | choiceBit(DataChoice::idNumber)},
+    {ReportKind::missingData, kOnePersonInclude, false, false, choiceBit(DataChoice::idNumber)},
     {ReportKind::personIndex, kOnePersonInclude, false, false, 0},
     {ReportKind::descendantChart,
      {ChoiceState::grey, ChoiceState::grey, ChoiceState::on, ChoiceState::grey}, true, false,
-     dataBoxes(DataChoice::sex, DataChoice::marriage) | dataBox(DataChoice::idNumber) |
-         dataBox(DataChoice::age)},
+     choiceMask(DataChoice::sex, DataChoice::marriage) | choiceBit(DataChoice::idNumber) |
+         choiceBit(DataChoice::age)},
     {ReportKind::blankWorksheets,
      {ChoiceState::grey, ChoiceState::grey, ChoiceState::grey, ChoiceState::grey}, true, true,
-     dataBox(DataChoice::idNumber)},
+     choiceBit(DataChoice::idNumber)},
     {ReportKind::familyGroup, kOnePersonInclude, false, false,
-     dataBoxes(DataChoice::sex, DataChoice::userField3) | dataBox(DataChoice::idNumber) |
-         dataBox(DataChoice::age)},
+     choiceMask(DataChoice::sex, DataChoice::userField3) | choiceBit(DataChoice::idNumber) |
+         choiceBit(DataChoice::age)},
 }};
 
 // The row of kind, or nullptr for a kind the setup does not offer.
-constexpr const KindRule* kindRule(ReportKind kind) {
-  for (const KindRule& rule : kKindRules) {
+constexpr const SetupRule* setupRule(ReportKind kind) {
+  for (const SetupRule& rule : kSetupRules) {
     if (rule.kind == kind) return &rule;
   }
   return nullptr;

@@ -1,0 +1,96 @@
+// The five statistics over the full-size generated database, all persons, each against
+// the floor of the dates it must read: every one of them parsed once.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "TimeInTurn.h"
+#include "core/database/SampleDatabase.h"
+#include "core/shell/Profile.h"
+#include "core/statistics/StatComputation.h"
+
+namespace kinvela {
+
+namespace {
+
+struct FullSize {
+  SampleDatabaseOptions options;
+  Database database = makeSampleDatabase(options);
+  Profile profile;
+
+  FullSize() { profile.dateFormat = options.dateFormat; }
+};
+
+FullSize& fullSize() {
+  static FullSize instance;
+  return instance;
+}
+
+// The events a statistic reads of each person; children per marriage reads none, so its
+// floor is the walk over the families' child counts.
+std::vector<int> eventsRead(StatKind kind) {
+  switch (kind) {
+    case kAgeAtDeath:
+    case kLifeLines: return {Person::kBirth, Person::kDeath};
+    case kMonthOfBirth: return {Person::kBirth};
+    case kMonthOfDeath: return {Person::kDeath};
+    default: return {};
+  }
+}
+
+int parseEveryDate(const Database& database, const std::vector<int>& events, DateFormat format,
+                   const Today& today) {
+  int months = 0;
+  for (int i = 0; i < database.persons.count(); ++i) {
+    const Person* person = database.persons.at(i);
+    if (!person) continue;
+    for (const int event : events) months += parseDateText(person->event(event)->date(), format, today).month;
+  }
+  return months;
+}
+
+int sumChildren(const Database& database) {
+  int children = 0;
+  for (int i = 0; i < database.families.count(); ++i) {
+    if (const Family* family = database.families.at(i)) children += family->childCount();
+  }
+  return children;
+}
+
+// Read work_ms, floor_ms and their ratio; the time column is the two together. The life
+// lines build and sort a list of every person between the two timings, so their floor
+// meets colder caches than the others' do: compare their work_ms with age at death's
+// floor_ms (the same dates) too.
+void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
+  FullSize& full = fullSize();
+  const auto kind = static_cast<StatKind>(state.range(0));
+  const std::vector<int> events = eventsRead(kind);
+  StatRequest request;
+  request.kind = kind;
+  request.include = kAllPersons;
+  StatResult result;
+  timeInTurn(
+      state,
+      [&] {
+        benchmark::DoNotOptimize(
+            computeStatistic(full.database, request, full.profile, full.options.today, result));
+      },
+      [&] {
+        benchmark::DoNotOptimize(kind == kChildrenPerMarriage
+                                     ? sumChildren(full.database)
+                                     : parseEveryDate(full.database, events,
+                                                      full.profile.dateFormat, full.options.today));
+      },
+      [] {});
+  state.counters["persons"] = full.database.persons.count();
+}
+BENCHMARK(BM_StatisticAgainstParsingItsDates)
+    ->DenseRange(kChildrenPerMarriage, kLifeLines)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace kinvela
+
+BENCHMARK_MAIN();
