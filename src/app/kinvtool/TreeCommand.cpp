@@ -1,4 +1,5 @@
-// kinvtool tree: the laid-out boxes of a tree on screen, for scripts and tests.
+// kinvtool tree: the laid-out boxes of a tree on screen or on printed pages, for scripts
+// and tests, or the tree drawn into a picture or printed into a PDF.
 
 #include <cstdio>
 #include <optional>
@@ -10,8 +11,11 @@
 #include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
 #include "core/draw/RecordingSurface.h"
+#include "core/trees/PrintPages.h"
 #include "core/trees/ScreenTree.h"
+#include "core/trees/TreeBuilder.h"
 #ifdef KINVTOOL_WITH_QT
+#include "app/kinvtool/TreePages.h"
 #include "app/kinvtool/TreePicture.h"
 #endif
 
@@ -20,8 +24,9 @@ namespace kinvela::tool {
 namespace {
 
 constexpr const char* kUsage =
-    "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout | --png FILE | "
-    "--pdf FILE";
+    "tree DB.gen --person N --kind 1-6 [--output poster|book [--index]] [--generations G] "
+    "[--format 0-7] [--today YYYY-MM-DD] --layout | --png FILE | --pdf FILE (kinds 5 and 6, the "
+    "suns, print only)";
 
 constexpr int kDefaultGenerations = 99;  // what the setup offers, and the complete tree's
 
@@ -55,17 +60,65 @@ int writePicture(const Database& database, const TreeRequest& request, const std
 #endif
 }
 
+// Where the tree goes: the screen, or the printed pages of --output. The suns exist only
+// on paper, where they are printed like posters.
+std::optional<std::optional<PrintOutput>> outputOption(const Arguments& args, TreeKind kind) {
+  const auto text = args.option("output");
+  if (kind == kDescendantSun || kind == kAncestorSun) {
+    if (text && *text != "poster") return std::nullopt;
+    return kind == kDescendantSun ? PrintOutput::descendantSun : PrintOutput::ascendantSun;
+  }
+  if (!text) return std::optional<PrintOutput>();
+  if (*text == "poster") return PrintOutput::poster;
+  if (*text == "book") return PrintOutput::book;
+  return std::nullopt;
+}
+
+// The pages of the print and the page of every box, measured with fixed metrics on an
+// A4 page at 300 dots per inch.
+void printPages(const Database& database, const TreeRequest& request, PrintOutput output,
+                const LogFont& treeFont) {
+  RecordingSurface surface;
+  TreeLayout tree(database, surface);
+  buildTree(request, request.generations, tree);
+  layoutPages(tree, treeFont, output);
+  std::printf("pages\t%d\t%d\n", tree.pagesAcross, tree.pagesDown);
+  std::printf("person\tancestor\trow\ty\tpage\n");
+  for (const auto& root : tree.roots) {
+    forEachNode(static_cast<const TreeNode&>(*root), [&](const TreeNode& node) {
+      std::printf("%d\t%d\t%d\t%d\t%d\n", node.person->number(), node.ancestorNumber,
+                  node.generation, node.y, node.pageNumber);
+    });
+  }
+}
+
+int writePages(const Database& database, const TreeRequest& request, PrintOutput output,
+               const Profile& profile, const Today& today, const std::string& file) {
+#ifdef KINVTOOL_WITH_QT
+  const std::string error = writeTreePages(database, request, output, profile, today, file);
+  return error.empty() ? 0 : failure(file, error);
+#else
+  (void)database;
+  (void)request;
+  (void)output;
+  (void)profile;
+  (void)today;
+  return failure(file, "this kinvtool is built without Qt and prints no pages");
+#endif
+}
+
 }  // namespace
 
 int runTree(int argc, char** argv) {
   const auto args = parseArguments(
-      argc, argv, 2, {"person", "kind", "generations", "format", "png", "pdf"}, {"layout"});
+      argc, argv, 2, {"person", "kind", "generations", "format", "png", "pdf", "output", "today"},
+      {"layout", "index"});
   if (!args || args->positional.size() != 1) return usageError(kUsage);
   const auto png = args->option("png");
   const auto pdf = args->option("pdf");
   if (args->flag("layout") + png.has_value() + pdf.has_value() != 1) return usageError(kUsage);
   const auto person = numberOption(*args, "person", 1, 16380, 0);
-  const auto kind = numberOption(*args, "kind", kAncestorTree, kCompleteTree, 0);
+  const auto kind = numberOption(*args, "kind", kAncestorTree, kAncestorSun, 0);
   const auto generations = numberOption(*args, "generations", 0, 65535, kDefaultGenerations);
   // Taken like every command's date format, but the boxes show the stored date texts as
   // they stand, so it does not move a box.
@@ -73,6 +126,10 @@ int runTree(int argc, char** argv) {
   if (!person || *person == 0 || !kind || *kind == 0 || !generations || !format) {
     return usageError(kUsage);
   }
+  const auto output = outputOption(*args, static_cast<TreeKind>(*kind));
+  if (!output || (*output && png)) return usageError(kUsage);
+  const auto today = todayOption(*args);
+  if (!today) return usageError(kUsage);
 
   const std::string& file = args->positional[0];
   Database database;
@@ -90,7 +147,15 @@ int runTree(int argc, char** argv) {
   request.generations = static_cast<std::uint16_t>(
       request.kind == kCompleteTree ? kDefaultGenerations : *generations);
   request.options.flags = profile.treeOptions;
+  // Only a book has an index, and only when it is asked for.
+  request.options.setFlag(TreeOptions::kIndex,
+                          args->flag("index") && *output == std::optional(PrintOutput::book));
 
+  if (*output) {
+    if (pdf) return writePages(database, request, **output, profile, *today, *pdf);
+    printPages(database, request, **output, profile.treeFont);
+    return 0;
+  }
   if (png || pdf) return writePicture(database, request, png ? *png : *pdf, png.has_value());
 
   // Fixed metrics, so the numbers are the same on every machine.

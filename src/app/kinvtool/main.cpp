@@ -34,8 +34,8 @@ constexpr Subcommand kSubcommands[] = {
     {"persons", runPersons,
      "persons DB.gen [--sort 1-5] [--ids] [--format 0-7] [--today YYYY-MM-DD]"},
     {"tree", runTree,
-     "tree DB.gen --person N --kind 1-4 [--generations G] [--format 0-7] --layout | --png FILE | "
-     "--pdf FILE"},
+     "tree DB.gen --person N --kind 1-6 [--output poster|book [--index]] [--generations G] "
+     "[--format 0-7] [--today YYYY-MM-DD] --layout | --png FILE | --pdf FILE"},
     {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]"},
     {"search", runSearch,
      "search DB.gen TEXT [--families] [--fields names,dates,places,sources,addresses,notes,other]"},

@@ -80,6 +80,18 @@ class TreeLayout {
 
   std::int32_t totalWidth = 0;
   std::int32_t totalHeight = 0;
+  // The print's grid of pages.
+  std::int32_t pagesAcross = 0;
+  std::int32_t pagesDown = 0;
+
+  // Sun charts: the centre in tree units, the tree units of angular position per tenth
+  // of a degree, and for the ascendant sun the length of its full circle and its
+  // outermost generation drawn.
+  std::int32_t centreX = 0;
+  std::int32_t centreY = 0;
+  double unitsPerTenth = 0.0;
+  std::int32_t circumference = 0;
+  std::int16_t lastRing = 0;
 
  private:
   struct PersonMark {

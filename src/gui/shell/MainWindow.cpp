@@ -11,6 +11,7 @@
 
 #include "core/database/ProfileFile.h"
 #include "core/database/Validation.h"
+#include "core/trees/TreeIndex.h"
 #include "gui/dates/DateConvertDialog.h"
 #include "gui/editing/FamilyEditor.h"
 #include "gui/editing/PersonDialog.h"
@@ -36,6 +37,7 @@
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainMenu.h"
 #include "gui/statistics/StatSelectDialog.h"
+#include "gui/trees/PrintWindow.h"
 #include "gui/trees/TreeSetupDialog.h"
 
 namespace kinvela {
@@ -318,7 +320,14 @@ void MainWindow::onTrees() {
                       [this](QWidget& window) {
                         connect(this, &MainWindow::databaseReplaced, &window, &QWidget::close);
                       }};
-  TreeSetupDialog dialog(this, context);
+  TreeSetupDialog dialog(this, context, [this, context](const TreeRequest& request,
+                                                        TreeOutput output) {
+    const auto openIndex = [this](PrintWindow& window) {
+      setTreeIndexPrintout(printouts_.job, window.layout(), profile_, app_.today);
+      printouts_.openWindow(&window);
+    };
+    context.adopt(*new PrintWindow(request, output, context, app_.printer, openIndex));
+  });
   dialog.exec();
 }
 

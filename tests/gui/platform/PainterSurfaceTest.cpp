@@ -92,6 +92,47 @@ TEST(PainterSurfaceTest, OpaqueTextFillsItsBackground) {
   EXPECT_EQ(image.pixelColor(3, 4), QColor(Qt::red));
 }
 
+struct TurnCase {
+  int escapement;  // tenths of a degree counter-clockwise
+  int dx;          // the direction the text runs in
+  int dy;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << "escapement " << c.escapement; }
+
+class TurnedText : public ::testing::TestWithParam<TurnCase> {};
+
+// The ink of a line of text written at the centre lies along the direction its
+// escapement turns it to, starting at the point.
+TEST_P(TurnedText, RunsInTheDirectionOfItsEscapement) {
+  QImage image = whitePage(200, 200);
+  {
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    LogFont font = makeFont("Arial", -20, 400);
+    font.escapement = static_cast<std::int16_t>(GetParam().escapement);
+    surface.setFont(font);
+    surface.setBackgroundMode(BackgroundMode::transparent);
+    surface.drawText(Point{100, 100}, "MMMMMM");
+  }
+  long along = 0;
+  long inked = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (isWhite(image, x, y)) continue;
+      ++inked;
+      const int projection = (x - 100) * GetParam().dx + (y - 100) * GetParam().dy;
+      if (projection > 0) ++along;
+    }
+  }
+  ASSERT_GT(inked, 100);
+  EXPECT_GT(along, inked * 9 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escapements, TurnedText,
+                         ::testing::Values(TurnCase{0, 1, 0}, TurnCase{900, 0, -1},
+                                           TurnCase{1800, -1, 0}, TurnCase{2700, 0, 1}));
+
 TEST(DrawingTest, LogicalFontsBecomeQtFonts) {
   LogFont bold = makeFont("Times New Roman", -20, 700);
   bold.italic = 1;
