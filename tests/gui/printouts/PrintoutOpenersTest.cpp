@@ -45,6 +45,9 @@ class PrintoutOpenersTest : public test::PrintoutsFixture {
     return numbers;
   }
 
+  // The editors close themselves later; they must be gone before the database they show.
+  void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
   GuiPrompts prompts_;
   FieldMacros macros_{};
   FieldContext fields_;
