@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
-#include "TimeInTurn.h"
 #include "core/database/SampleDatabase.h"
 #include "core/shell/Profile.h"
 #include "core/statistics/StatComputation.h"
@@ -58,10 +58,38 @@ int sumChildren(const Database& database) {
   return children;
 }
 
+// Times the work and its floor in turn, each right after the same untimed start: the
+// results of the turn before released and the floor run once, so both meet the dates
+// they read equally warm. Timed one after the other, the floor would meet the caches the
+// life lines' list of every person had just filled.
+template <class Work, class Floor, class Release>
+void timeFromTheSameStart(benchmark::State& state, Work work, Floor floor, Release release) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration workTime{}, floorTime{};
+  const auto timedAfterStart = [&](auto& part, Clock::duration& total) {
+    state.PauseTiming();
+    release();
+    floor();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    part();
+    total += Clock::now() - start;
+  };
+  for (auto _ : state) {
+    timedAfterStart(work, workTime);
+    timedAfterStart(floor, floorTime);
+  }
+  const auto ms = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() /
+           static_cast<double>(state.iterations());
+  };
+  state.counters["work_ms"] = ms(workTime);
+  state.counters["floor_ms"] = ms(floorTime);
+  state.counters["ratio"] = ms(workTime) / ms(floorTime);
+}
+
 // Read work_ms, floor_ms and their ratio; the time column is the two together. The life
-// lines build and sort a list of every person between the two timings, so their floor
-// meets colder caches than the others' do: compare their work_ms with age at death's
-// floor_ms (the same dates) too.
+// lines' list of the turn before is released untimed, as closing their window would.
 void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
   FullSize& full = fullSize();
   const auto kind = static_cast<StatKind>(state.range(0));
@@ -70,7 +98,7 @@ void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
   request.kind = kind;
   request.include = kAllPersons;
   StatResult result;
-  timeInTurn(
+  timeFromTheSameStart(
       state,
       [&] {
         benchmark::DoNotOptimize(
@@ -82,7 +110,7 @@ void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
                                      : parseEveryDate(full.database, events,
                                                       full.profile.dateFormat, full.options.today));
       },
-      [] {});
+      [&] { result.lifeLineList = PersonItemList(); });
   state.counters["persons"] = full.database.persons.count();
 }
 BENCHMARK(BM_StatisticAgainstParsingItsDates)
