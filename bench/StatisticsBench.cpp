@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <vector>
 
 #include "core/database/SampleDatabase.h"
 #include "core/shell/Profile.h"
@@ -27,25 +26,36 @@ FullSize& fullSize() {
   return instance;
 }
 
-// The events a statistic reads of each person; children per marriage reads none, so its
+// The dates a statistic reads of each person; children per marriage reads none, so its
 // floor is the walk over the families' child counts.
-std::vector<int> eventsRead(StatKind kind) {
+struct DatesRead {
+  bool birth = false;
+  bool death = false;
+};
+
+DatesRead datesRead(StatKind kind) {
   switch (kind) {
     case kAgeAtDeath:
-    case kLifeLines: return {Person::kBirth, Person::kDeath};
-    case kMonthOfBirth: return {Person::kBirth};
-    case kMonthOfDeath: return {Person::kDeath};
+    case kLifeLines: return {true, true};
+    case kMonthOfBirth: return {true, false};
+    case kMonthOfDeath: return {false, true};
     default: return {};
   }
 }
 
-int parseEveryDate(const Database& database, const std::vector<int>& events, DateFormat format,
+// Each date parsed as the statistics parse it, with nothing around it: a loop over a list
+// of events instead of the two plain calls cost some tenth more and made the floor soft.
+int parseEveryDate(const Database& database, DatesRead dates, DateFormat format,
                    const Today& today) {
+  const auto month = [&](const Person& person, int event) {
+    return parseDateText(person.event(event)->date(), format, today).month;
+  };
   int months = 0;
   for (int i = 0; i < database.persons.count(); ++i) {
     const Person* person = database.persons.at(i);
     if (!person) continue;
-    for (const int event : events) months += parseDateText(person->event(event)->date(), format, today).month;
+    if (dates.birth) months += month(*person, Person::kBirth);
+    if (dates.death) months += month(*person, Person::kDeath);
   }
   return months;
 }
@@ -93,7 +103,7 @@ void timeFromTheSameStart(benchmark::State& state, Work work, Floor floor, Relea
 void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
   FullSize& full = fullSize();
   const auto kind = static_cast<StatKind>(state.range(0));
-  const std::vector<int> events = eventsRead(kind);
+  const DatesRead dates = datesRead(kind);
   StatRequest request;
   request.kind = kind;
   request.include = kAllPersons;
@@ -107,7 +117,7 @@ void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
       [&] {
         benchmark::DoNotOptimize(kind == kChildrenPerMarriage
                                      ? sumChildren(full.database)
-                                     : parseEveryDate(full.database, events,
+                                     : parseEveryDate(full.database, dates,
                                                       full.profile.dateFormat, full.options.today));
       },
       [&] { result.lifeLineList = PersonItemList(); });
