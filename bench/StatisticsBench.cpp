@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "core/database/SampleDatabase.h"
+#include "core/editing/ListText.h"
 #include "core/shell/Profile.h"
 #include "core/statistics/StatComputation.h"
 
@@ -126,6 +129,41 @@ void BM_StatisticAgainstParsingItsDates(benchmark::State& state) {
 BENCHMARK(BM_StatisticAgainstParsingItsDates)
     ->DenseRange(kChildrenPerMarriage, kLifeLines)
     ->Unit(benchmark::kMillisecond);
+
+// The part of the life lines beyond their dates: the name-ordered list of every named
+// person, row texts from the years already read, sorted by the pick-list order. Against
+// the same floor it shows how much of the life lines' ratio this list alone takes.
+void BM_NameOrderedListAgainstParsingTheDates(benchmark::State& state) {
+  FullSize& full = fullSize();
+  StatRequest request;
+  request.kind = kLifeLines;
+  request.include = kAllPersons;
+  StatResult result;
+  computeStatistic(full.database, request, full.profile, full.options.today, result);
+  PersonItemList list;
+  int rows = 0;
+  timeFromTheSameStart(
+      state,
+      [&] {
+        std::vector<PersonListItem> items;
+        items.reserve(static_cast<std::size_t>(full.database.persons.count()));
+        for (int i = 0; i < full.database.persons.count(); ++i) {
+          const Person* person = full.database.persons.at(i);
+          if (!person || !person->isInUse() || person->name().empty()) continue;
+          items.emplace_back(*person, firstNameText(*person, full.profile, birthYear(*person),
+                                                    deathYear(*person)));
+        }
+        list = PersonItemList(std::move(items));
+        rows = list.count();
+      },
+      [&] {
+        benchmark::DoNotOptimize(parseEveryDate(full.database, {true, true},
+                                                full.profile.dateFormat, full.options.today));
+      },
+      [&] { list = PersonItemList(); });
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_NameOrderedListAgainstParsingTheDates)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
