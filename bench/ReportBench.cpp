@@ -126,7 +126,7 @@ void BM_PersonListPreview(benchmark::State& state) {
   PreviewResult result;
   for (auto _ : state) {
     setPreviewScale(full.job, 640);
-    result = drawPreview(full.job, full.context, full.counting);
+    result = drawPreview(full.job, full.context, full.counting, full.surface);
     setPrintGeometry(full.job);
   }
   state.counters["sheets"] = result.pagesDrawn;
