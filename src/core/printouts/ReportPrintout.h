@@ -134,6 +134,8 @@ class ReportPrintout : public Printout {
   int lineNo_ = 0;
   int linesDone_ = 0;
   int lineHeight_ = 0;
+  std::string todayText_;
+  std::string title_;
 };
 
 }  // namespace kinvela
