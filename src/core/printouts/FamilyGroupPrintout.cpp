@@ -92,7 +92,7 @@ class FamilyGroupPrintout : public SheetPrintout {
     }
     if (job.choice(DataChoice::age)) {
       if (!labelLine(text(kAgeLabel))) return false;
-      drawText(valX_, ageOf(*this, *person), 'N');
+      drawText(valX_, ages_.of(*this, *person), 'N');
     }
     for (const EventRow& row : kEventRows) {
       if (!job.choice(row.choice)) continue;
@@ -132,6 +132,7 @@ class FamilyGroupPrintout : public SheetPrintout {
   }
 
   int left_ = 0, right_ = 0, lab_ = 0, valX_ = 0, placeX_ = 0;
+  AgeTexts ages_;
 };
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "core/printouts/LayoutParts.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 #include "core/dates/Ages.h"
 #include "core/shell/Profile.h"
 #include "core/text/StringTable.h"
@@ -18,8 +22,26 @@ std::string ageOf(const ReportPrintout& printout, const Person& person) {
   return ageText(person, context.profile.dateFormat, context.today);
 }
 
+const std::string& AgeTexts::of(const ReportPrintout& printout, const Person& person) {
+  const auto number = static_cast<std::size_t>(std::max<int>(person.number(), 0));
+  if (number >= ages_.size()) ages_.resize(number + 1);
+  std::optional<std::string>& age = ages_[number];
+  if (!age) age = ageOf(printout, person);
+  return *age;
+}
+
+// Built in place: names are the most frequent texts of the person printouts.
 std::string shownName(const ReportPrintout& printout, const Person& person) {
-  return person.nameWithNumber(printout.job().choice(DataChoice::idNumber));
+  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
+  char digits[8];  // a 16-bit number
+  char* end = std::to_chars(std::begin(digits), std::end(digits), person.number()).ptr;
+  std::string name;
+  name.reserve(person.name().size() + 3 + static_cast<std::size_t>(end - digits));
+  name += person.name();
+  name += " (";
+  name.append(digits, static_cast<std::size_t>(end - digits));
+  name += ')';
+  return name;
 }
 
 std::string shownNameOf(const ReportPrintout& printout, int number) {
