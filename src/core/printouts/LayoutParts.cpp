@@ -10,12 +10,23 @@
 
 namespace kinvela {
 
+const std::string& label(int n) {
+  constexpr int kFirst = kAncestorNumberLabel;
+  constexpr int kLast = kAgeLabel;
+  static const auto labels = [] {
+    std::array<const std::string*, kLast - kFirst + 1> texts{};
+    for (int i = kFirst; i <= kLast; ++i) texts[static_cast<std::size_t>(i - kFirst)] = &text(i);
+    return texts;
+  }();
+  return n >= kFirst && n <= kLast ? *labels[static_cast<std::size_t>(n - kFirst)] : text(n);
+}
+
 const std::string& rowLabel(const ReportPrintout& printout, const TextRow& row) {
-  if (row.label != 0) return text(row.label);
+  if (row.label != 0) return label(row.label);
   return printout.context().profile.userFieldLabels[static_cast<std::size_t>(row.field - 13)];
 }
 
-const std::string& sexText(const Person& person) { return text(person.isMale() ? kMaleText : kFemaleText); }
+const std::string& sexText(const Person& person) { return label(person.isMale() ? kMaleText : kFemaleText); }
 
 std::string ageOf(const ReportPrintout& printout, const Person& person) {
   const ReportContext& context = printout.context();

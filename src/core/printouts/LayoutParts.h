@@ -72,6 +72,10 @@ inline constexpr int kAddressField = 17;
 inline constexpr int kNotesField = 18;
 inline constexpr int kBirthDateField = 2;
 
+// The string-table text of a label (kAncestorNumberLabel .. kAgeLabel, and any other
+// number): the person printouts print one on nearly every line, so they are looked up
+// once a program run.
+const std::string& label(int n);
 // A text row's label: its string, or the profile's label of the user field.
 const std::string& rowLabel(const ReportPrintout& printout, const TextRow& row);
 // "Male" or "Female".

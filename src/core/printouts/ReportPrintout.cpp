@@ -102,6 +102,7 @@ void ReportPrintout::beginPage(int /*page*/) {
   lineNo_ = 0;
   lineVisible_ = false;
   lineRect_ = {0, job_.pageTop, lineRight(), job_.pageTop};
+  pageBottom_ = pageBottom();
   clipBox_ = surface_->clipBox();
   selectNormalFont();
 }
@@ -135,7 +136,7 @@ bool ReportPrintout::nextLine() {
   if (lineNo_ <= linesDone_) return true;
   lineRect_.top = lineRect_.bottom;
   lineRect_.bottom = lineRect_.top + lineHeight_;
-  if (lineRect_.bottom > pageBottom()) {
+  if (lineRect_.bottom > pageBottom_) {
     linesDone_ = lineNo_ - 1;
     lineVisible_ = false;
     return false;
@@ -147,7 +148,7 @@ bool ReportPrintout::nextLine() {
 
 bool ReportPrintout::fitsLines(int n) {
   if (linesDone_ >= lineNo_ + n) return true;
-  const bool fits = lineRect_.bottom + n * lineHeight_ <= pageBottom();
+  const bool fits = lineRect_.bottom + n * lineHeight_ <= pageBottom_;
   linesDone_ = lineNo_;
   lineVisible_ = fits;
   return fits;

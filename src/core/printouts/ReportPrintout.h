@@ -134,6 +134,7 @@ class ReportPrintout : public Printout {
   int lineNo_ = 0;
   int linesDone_ = 0;
   int lineHeight_ = 0;
+  int pageBottom_ = 0;  // of the page begun last: every line is tested against it
   std::string todayText_;
   std::string title_;
 };
