@@ -63,7 +63,7 @@ class PersonListPrintout : public ListPrintout {
       if (job().choice(DataChoice::sources) && hasSource(person, row)) {
         if (!nextLine()) return false;
         drawText(c1_, label(kSourceLabel), 'B');
-        if (!drawWrapped(row.sourceField, c2_, c1_, person)) return false;
+        if (!drawWrapped(person.event(row.event)->source(), c2_, c1_)) return false;
       }
     }
     return true;

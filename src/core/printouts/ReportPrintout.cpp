@@ -195,8 +195,11 @@ void ReportPrintout::drawRule(int x1, int x2) {
 }
 
 bool ReportPrintout::drawWrapped(int fieldNumber, int x, int xNext, const Person& person) {
-  const std::string field = person.fieldText(fieldNumber, false);
-  std::string_view rest = field;
+  return drawWrapped(person.fieldText(fieldNumber, false), x, xNext);
+}
+
+bool ReportPrintout::drawWrapped(std::string_view text, int x, int xNext) {
+  std::string_view rest = text;
   selectNormalFont();
   bool first = true;
   for (;;) {

@@ -77,6 +77,8 @@ class ReportPrintout : public Printout {
   // A long field over several lines, further lines at xNext; false when the page filled
   // before its end.
   bool drawWrapped(int fieldNumber, int x, int xNext, const Person& person);
+  // The same for a text the caller holds.
+  bool drawWrapped(std::string_view text, int x, int xNext);
 
   // The current record is done: the next one starts at its first line.
   void completeRecord() { linesDone_ = 0; }
