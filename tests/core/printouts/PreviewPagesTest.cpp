@@ -121,6 +121,36 @@ TEST_P(PreviewPages, BreakWhereThePrinterDoes) {
   }
 }
 
+// A paint of part of the window draws only the lines in it, laid out as in a whole paint.
+TEST_P(PreviewPages, APartialPaintDrawsTheLinesInItsClipOnly) {
+  setPreviewScale(job, GetParam().clientWidth);
+  RecordingSurface whole{DeviceCaps{GetParam().clientWidth, 100000, 100, 100, 96, 96}};
+  const PreviewResult full = drawPreview(job, context, whole, printer);
+  // A band across the second sheet, or the first when there is one only.
+  const int top = kPreviewMargin + (full.pagesDrawn > 1 ? full.sheetHeight + kPreviewMargin : 0) +
+                  full.sheetHeight / 3;
+  const Rect band{0, top, GetParam().clientWidth, top + full.sheetHeight / 4};
+  RecordingSurface part{DeviceCaps{GetParam().clientWidth, 100000, 100, 100, 96, 96}};
+  part.setClip(band);
+  const PreviewResult partial = drawPreview(job, context, part, printer);
+  EXPECT_EQ(partial.pagesDrawn, full.pagesDrawn);
+  EXPECT_EQ(partial.pageCount, full.pageCount);
+  std::vector<std::string> expected, drawn;
+  for (const DrawOp& op : whole.opsOf(DrawOp::Kind::textInRect)) {
+    if (op.rect.intersects(band)) expected.push_back(op.text);
+  }
+  for (const DrawOp& op : part.opsOf(DrawOp::Kind::textInRect)) {
+    if (op.rect.intersects(band)) drawn.push_back(op.text);
+  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(drawn, expected);
+  // Beyond the band only the headline and a sheet's name box, drawn on every page, may be.
+  const auto texts = part.opsOf(DrawOp::Kind::textInRect);
+  const auto outside = std::count_if(texts.begin(), texts.end(),
+                                     [&](const DrawOp& op) { return !op.rect.intersects(band); });
+  EXPECT_LE(outside, 4 * full.pagesDrawn);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scales, PreviewPages,
     ::testing::Values(
