@@ -53,6 +53,7 @@ void PreviewSurface::fontChanged() {
 void PreviewSurface::setClip(const Rect& clip) { paint_.setClip(onPaint(clip)); }
 
 Rect PreviewSurface::clipBox() const {
+  if (scaleX_ <= 0 || scaleY_ <= 0) return {};  // a window with no room for a page shows none
   const Rect clip = paint_.clipBox();
   return {static_cast<int>(std::floor((clip.left - origin_.x) / scaleX_)),
           static_cast<int>(std::floor((clip.top - origin_.y) / scaleY_)),

@@ -151,6 +151,20 @@ TEST_P(PreviewPages, APartialPaintDrawsTheLinesInItsClipOnly) {
   EXPECT_LE(outside, 4 * full.pagesDrawn);
 }
 
+// A window with no room for a page beside its margins draws no line of a record (only what
+// is never clipped: headline, name box), yet lays the pages out.
+TEST_P(PreviewPages, AWindowWithNoRoomForAPageCountsThePagesAndDrawsNoLine) {
+  const std::size_t printedPages = printed().size();
+  for (int clientWidth : {40, 25}) {
+    SCOPED_TRACE("width " + std::to_string(clientWidth));
+    setPreviewScale(job, clientWidth);
+    RecordingSurface paint;
+    const PreviewResult result = drawPreview(job, context, paint, printer);
+    EXPECT_EQ(result.pagesDrawn, std::min<int>(static_cast<int>(printedPages), kPreviewPageLimit));
+    EXPECT_LE(paint.opsOf(DrawOp::Kind::textInRect).size(), 4u * std::size_t(result.pagesDrawn));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scales, PreviewPages,
     ::testing::Values(
