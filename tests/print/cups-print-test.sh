@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A real print job: a private CUPS server (its own folder and socket) with a PDF printer
 # of cups-pdf, a person list printed through the printout window, and the PDF CUPS wrote
-# checked against the pages the print sent. Skips (77) where cupsd cannot run here.
+# checked against the pages the print sent and the pages its preview shows. Skips (77)
+# where cupsd cannot run here.
 set -u
 program=$1
 skip() { echo "SKIP: $*"; exit 77; }
@@ -76,5 +77,6 @@ timeout 120 bash -c "until [ -z \"\$(lpstat -o 2>/dev/null)\" ] && ls '$tmp/out'
 pdf=$(ls "$tmp/out"/*.pdf | head -1)
 actual=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
 echo "CUPS wrote $(basename "$pdf") with $actual page(s); the print sent $expected, the preview shows $preview"
-[ -n "$expected" ] && [ "$actual" = "$expected" ] || fail "page counts differ"
+[ -n "$expected" ] && [ "$actual" = "$expected" ] || fail "the PDF's pages differ from the pages the print sent"
+[ -n "$preview" ] && [ "$actual" = "$preview" ] || fail "the PDF's pages differ from the preview's"
 echo "PASS"

@@ -47,11 +47,11 @@ class FamilyGroupPrintout : public SheetPrintout {
     if (!heading(kSpouseHeading)) return false;
     if (!nextLine()) return false;
     if (marriage.spouse != nullptr) drawText(lab_, shownName(*this, *marriage.spouse), 'B');
-    if (!labelLine(text(family.married() ? kMarriedLabel : kNotMarriedLabel))) return false;
+    if (!labelLine(label(family.married() ? kMarriedLabel : kNotMarriedLabel))) return false;
     drawText(valX_, family.marriageDate(), 'N');
     drawText(placeX_, family.marriagePlace(), 'N');
     if (!family.divorceDate().empty()) {
-      if (!labelLine(text(kDivorcedLabel))) return false;
+      if (!labelLine(label(kDivorcedLabel))) return false;
       drawText(valX_, family.divorceDate(), 'N');
     }
     if (!layOutBlock(marriage.spouse, true)) return false;
@@ -68,9 +68,9 @@ class FamilyGroupPrintout : public SheetPrintout {
   }
 
   // A line with a bold heading and a rule under it.
-  bool heading(int label) {
+  bool heading(int number) {
     if (!nextLine()) return false;
-    drawText(placeX_, text(label), 'B');
+    drawText(placeX_, label(number), 'B');
     drawRule(left_, right_);
     return true;
   }
@@ -87,18 +87,18 @@ class FamilyGroupPrintout : public SheetPrintout {
     if (person == nullptr) return true;
     const PrintJob& job = this->job();
     if (job.choice(DataChoice::sex)) {
-      if (!labelLine(text(kSexLabel))) return false;
+      if (!labelLine(label(kSexLabel))) return false;
       drawText(valX_, sexText(*person), 'N');
     }
     if (job.choice(DataChoice::age)) {
-      if (!labelLine(text(kAgeLabel))) return false;
-      drawText(valX_, ageOf(*this, *person), 'N');
+      if (!labelLine(label(kAgeLabel))) return false;
+      drawText(valX_, ages_.of(*this, *person), 'N');
     }
     for (const EventRow& row : kEventRows) {
       if (!job.choice(row.choice)) continue;
       const EventTexts event = eventTexts(*person, row);
       if (event.empty()) continue;
-      if (!labelLine(text(row.label))) return false;
+      if (!labelLine(label(row.label))) return false;
       drawText(valX_, event.date, 'N');
       drawText(placeX_, event.place, 'N');
     }
@@ -115,23 +115,24 @@ class FamilyGroupPrintout : public SheetPrintout {
 
   bool layOutParents(const Person& person) {
     if (const Family* parents = familyAt(person.parentFamily())) {
-      if (!labelLine(text(kFatherLabel))) return false;
+      if (!labelLine(label(kFatherLabel))) return false;
       drawText(valX_, shownNameOf(*this, parents->husband()), 'B');
-      if (!labelLine(text(kMotherLabel))) return false;
+      if (!labelLine(label(kMotherLabel))) return false;
       drawText(valX_, shownNameOf(*this, parents->wife()), 'B');
     }
     if (const Person* father = personAt(person.adoptiveFather())) {
-      if (!labelLine(text(kAdoptiveFatherLabel))) return false;
+      if (!labelLine(label(kAdoptiveFatherLabel))) return false;
       drawText(valX_, shownName(*this, *father), 'B');
     }
     if (const Person* mother = personAt(person.adoptiveMother())) {
-      if (!labelLine(text(kAdoptiveMotherLabel))) return false;
+      if (!labelLine(label(kAdoptiveMotherLabel))) return false;
       drawText(valX_, shownName(*this, *mother), 'B');
     }
     return true;
   }
 
   int left_ = 0, right_ = 0, lab_ = 0, valX_ = 0, placeX_ = 0;
+  AgeTexts ages_;
 };
 
 }  // namespace

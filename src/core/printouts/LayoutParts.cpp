@@ -1,25 +1,58 @@
 #include "core/printouts/LayoutParts.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 #include "core/dates/Ages.h"
 #include "core/shell/Profile.h"
 #include "core/text/StringTable.h"
 
 namespace kinvela {
 
+const std::string& label(int n) {
+  constexpr int kFirst = kAncestorNumberLabel;
+  constexpr int kLast = kAgeLabel;
+  static const auto labels = [] {
+    std::array<const std::string*, kLast - kFirst + 1> texts{};
+    for (int i = kFirst; i <= kLast; ++i) texts[static_cast<std::size_t>(i - kFirst)] = &text(i);
+    return texts;
+  }();
+  return n >= kFirst && n <= kLast ? *labels[static_cast<std::size_t>(n - kFirst)] : text(n);
+}
+
 const std::string& rowLabel(const ReportPrintout& printout, const TextRow& row) {
-  if (row.label != 0) return text(row.label);
+  if (row.label != 0) return label(row.label);
   return printout.context().profile.userFieldLabels[static_cast<std::size_t>(row.field - 13)];
 }
 
-const std::string& sexText(const Person& person) { return text(person.isMale() ? kMaleText : kFemaleText); }
+const std::string& sexText(const Person& person) { return label(person.isMale() ? kMaleText : kFemaleText); }
 
 std::string ageOf(const ReportPrintout& printout, const Person& person) {
   const ReportContext& context = printout.context();
   return ageText(person, context.profile.dateFormat, context.today);
 }
 
+const std::string& AgeTexts::of(const ReportPrintout& printout, const Person& person) {
+  const auto number = static_cast<std::size_t>(std::max<int>(person.number(), 0));
+  if (number >= ages_.size()) ages_.resize(number + 1);
+  std::optional<std::string>& age = ages_[number];
+  if (!age) age = ageOf(printout, person);
+  return *age;
+}
+
+// Built in place: names are the most frequent texts of the person printouts.
 std::string shownName(const ReportPrintout& printout, const Person& person) {
-  return person.nameWithNumber(printout.job().choice(DataChoice::idNumber));
+  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
+  char digits[8];  // a 16-bit number
+  char* end = std::to_chars(std::begin(digits), std::end(digits), person.number()).ptr;
+  std::string name;
+  name.reserve(person.name().size() + 3 + static_cast<std::size_t>(end - digits));
+  name += person.name();
+  name += " (";
+  name.append(digits, static_cast<std::size_t>(end - digits));
+  name += ')';
+  return name;
 }
 
 std::string shownNameOf(const ReportPrintout& printout, int number) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/database/Family.h"
 #include "core/printouts/ReportPrintout.h"
@@ -70,11 +72,24 @@ inline constexpr int kAddressField = 17;
 inline constexpr int kNotesField = 18;
 inline constexpr int kBirthDateField = 2;
 
+// The string-table text of a label (kAncestorNumberLabel .. kAgeLabel, and any other
+// number): the person printouts print one on nearly every line, so they are looked up
+// once a program run.
+const std::string& label(int n);
 // A text row's label: its string, or the profile's label of the user field.
 const std::string& rowLabel(const ReportPrintout& printout, const TextRow& row);
 // "Male" or "Female".
 const std::string& sexText(const Person& person);
 std::string ageOf(const ReportPrintout& printout, const Person& person);
+// The ages of a run's persons, each worked out once (dates are parsed for it): a family
+// group shows a person in its own group, as a spouse and as a child.
+class AgeTexts {
+ public:
+  const std::string& of(const ReportPrintout& printout, const Person& person);
+
+ private:
+  std::vector<std::optional<std::string>> ages_;  // by person number
+};
 // A person's name in a printout: with its number when "Id #" is chosen.
 std::string shownName(const ReportPrintout& printout, const Person& person);
 // The shown name of person number, "" for none.

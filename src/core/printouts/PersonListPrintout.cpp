@@ -31,7 +31,7 @@ class PersonListPrintout : public ListPrintout {
            layOutMarriages(*person) && layOutRefMaterial(*person);
   }
 
-  bool labelLine(int label, const std::string& value) { return labelLine(text(label), value); }
+  bool labelLine(int number, const std::string& value) { return labelLine(label(number), value); }
 
   bool labelLine(const std::string& label, const std::string& value) {
     if (!nextLine()) return false;
@@ -56,14 +56,14 @@ class PersonListPrintout : public ListPrintout {
           job().choice(row.choice) ? eventTexts(person, row) : EventTexts{};
       if (!event.empty()) {
         if (!nextLine()) return false;
-        drawText(c1_, text(row.label), 'B');
+        drawText(c1_, label(row.label), 'B');
         drawText(c2_, event.date, 'N');
         drawText(c3_, event.place, 'N');
       }
       if (job().choice(DataChoice::sources) && hasSource(person, row)) {
         if (!nextLine()) return false;
-        drawText(c1_, text(kSourceLabel), 'B');
-        if (!drawWrapped(row.sourceField, c2_, c1_, person)) return false;
+        drawText(c1_, label(kSourceLabel), 'B');
+        if (!drawWrapped(person.event(row.event)->source(), c2_, c1_)) return false;
       }
     }
     return true;
@@ -85,14 +85,14 @@ class PersonListPrintout : public ListPrintout {
       if (marriage.spouse == nullptr) continue;
       const Family& family = *marriage.family;
       if (!nextLine()) return false;
-      drawText(c1_, text(family.married() ? kSpouseLabel : kNotMarriedLabel), 'B');
+      drawText(c1_, label(family.married() ? kSpouseLabel : kNotMarriedLabel), 'B');
       drawText(c2_, shownName(*this, *marriage.spouse), 'N');
       if (!family.marriageDate().empty() || !family.marriagePlace().empty()) {
         if (!nextLine()) return false;
         drawText(c2_, family.marriageDate(), 'N');
       }
       if (!family.divorceDate().empty()) {
-        drawText(c3_, text(kDivorcedLabel), 'B');
+        drawText(c3_, label(kDivorcedLabel), 'B');
         drawText(c4_, family.divorceDate(), 'N');
       } else {
         drawText(c3_, family.marriagePlace(), 'N');
@@ -104,7 +104,7 @@ class PersonListPrintout : public ListPrintout {
   bool layOutRefMaterial(const Person& person) {
     if (!job().choice(DataChoice::refMaterial) || person.refItemCount() == 0) return true;
     if (!nextLine()) return false;
-    drawText(c1_, text(kRefMaterialLabel), 'B');
+    drawText(c1_, label(kRefMaterialLabel), 'B');
     for (int i = 1; i <= person.refItemCount(); ++i) {
       if (i > 1 && !nextLine()) return false;
       drawText(c2_, person.refItemDescription(i), 'N');

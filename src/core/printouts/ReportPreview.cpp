@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/printouts/PreviewSurface.h"
 #include "core/printouts/ReportRun.h"
 
 namespace kinvela {
@@ -13,13 +14,6 @@ constexpr int kSheetsCountedExactly = 13;
 
 int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
-// The preview's font: the printer's height scaled to the window, never 0 or positive.
-LogFont scaledFont(LogFont font, double scaleY) {
-  const int height = static_cast<int>(std::trunc(font.height * scaleY));
-  font.height = static_cast<std::int16_t>(height >= 0 ? -1 : height);
-  return font;
-}
-
 }  // namespace
 
 void setPreviewScale(PrintJob& job, int clientWidth) {
@@ -28,41 +22,42 @@ void setPreviewScale(PrintJob& job, int clientWidth) {
   job.scaleY = job.scaleX * job.xPxPerMm / job.yPxPerMm;
 }
 
-PreviewResult drawPreview(PrintJob& job, const ReportContext& context, Surface& paint) {
+PreviewResult drawPreview(PrintJob& job, const ReportContext& context, Surface& paint,
+                          Surface& measuring) {
   PreviewResult result;
-  const int marginX = rounded(kSheetMarginMm * job.xPxPerMm * job.scaleX);
-  const int marginY = rounded(kSheetMarginMm * job.yPxPerMm * job.scaleY);
-  result.sheetHeight = 2 * marginY + rounded(job.printerHeightPx * job.scaleY);
-  const int sheetWidth = 2 * marginX + rounded(job.printerWidthPx * job.scaleX);
-  job.pageLeft = static_cast<std::int16_t>(kPreviewMargin + marginX);
-  job.previewMode = true;
-  job.writeToFile = false;
+  const double scaleX = job.scaleX;
+  const double scaleY = job.scaleY;
+  const int marginX = rounded(kSheetMarginMm * job.xPxPerMm * scaleX);
+  const int marginY = rounded(kSheetMarginMm * job.yPxPerMm * scaleY);
+  result.sheetHeight = 2 * marginY + rounded(job.printerHeightPx * scaleY);
+  const int sheetWidth = 2 * marginX + rounded(job.printerWidthPx * scaleX);
   auto printout = makeReportPrintout(job, context);
-  if (!printout) {
-    job.previewMode = false;
-    return result;
-  }
-  job.printerLineHeight = static_cast<std::uint16_t>(rounded(-1.2 * job.printoutFont.height));
-  const LogFont printerFont = job.printoutFont;
-  job.printoutFont = scaledFont(printerFont, job.scaleY);
-  printout->beginPrinting(paint);
-  for (int page = 1;; ++page) {
-    const int sheetTop = kPreviewMargin + (page - 1) * (result.sheetHeight + kPreviewMargin);
+  if (!printout) return result;
+  // The page routine lays out as for the printer; the surface scales what it draws.
+  setPrintGeometry(job);
+  job.previewMode = true;
+  const LogFont paintFont = paint.font();
+  PreviewSurface page(paint, measuring, scaleX, scaleY);
+  printout->beginPrinting(page);
+  for (int number = 1;; ++number) {
+    const int sheetTop = kPreviewMargin + (number - 1) * (result.sheetHeight + kPreviewMargin);
     paint.setPen(Pen{});
     paint.setBrush(Brush{});
     paint.rectangle({kPreviewMargin, sheetTop, kPreviewMargin + sheetWidth,
                      sheetTop + result.sheetHeight});
-    job.pageTop = static_cast<std::int16_t>(sheetTop + marginY);
-    printout->printPage(page, paint);
-    result.pagesDrawn = page;
+    page.setOrigin({kPreviewMargin + marginX, sheetTop + marginY});
+    printout->printPage(number, page);
+    result.pagesDrawn = number;
     result.bottom = sheetTop + result.sheetHeight;
-    if (!printout->hasNextPage(page)) break;
+    if (!printout->hasNextPage(number)) break;
   }
   result.pageCount = shownPageCount(job.kind, result.pagesDrawn, job.set.count(), job.itemIndex);
   job.pageCount = static_cast<std::int16_t>(result.pageCount);
-  job.printoutFont = printerFont;
-  printout->endPrinting(paint);
+  printout->endPrinting(page);
+  paint.setFont(paintFont);
   job.previewMode = false;
+  job.scaleX = scaleX;
+  job.scaleY = scaleY;
   return result;
 }
 

@@ -26,8 +26,12 @@ struct PreviewResult {
 
 // One whole preview run on the paint surface at scroll position 0 (the caller shifts the
 // surface for scrolling): the sheets, each page's routine scaled, and job.pageCount set.
-// The preview scale must be set. A printout without a page routine here draws nothing.
-PreviewResult drawPreview(PrintJob& job, const ReportContext& context, Surface& paint);
+// The pages are laid out in printer pixels on `measuring` (the printer's measuring
+// surface), as printReport lays them out, so they begin with the records and lines the
+// printed pages begin with. The preview scale must be set; it is kept. A printout
+// without a page routine here draws nothing.
+PreviewResult drawPreview(PrintJob& job, const ReportContext& context, Surface& paint,
+                          Surface& measuring);
 
 // The page count shown for a run that drew pagesDrawn pages with itemIndex where it stopped
 // among `records` records: sheets count their records, the blank worksheets 10, a bar

@@ -26,6 +26,16 @@ LogFont withWeight(LogFont font, int weight) {
   return font;
 }
 
+// The next piece of a wrapped text. Most pieces fit whole: one measure then takes them
+// without the search for a break, which measures every prefix.
+std::optional<LineSplit> nextPiece(std::string_view text, const Surface& surface, int width) {
+  const bool oneLine = text.find('\r') == text.npos && text.find('\n') == text.npos;
+  if (!text.empty() && oneLine && surface.textWidth(text) < width) {
+    return LineSplit{text, text.substr(text.size())};
+  }
+  return nextLineFitting(text, surface, width);
+}
+
 }  // namespace
 
 ReportPrintout::ReportPrintout(PrintJob& job, const ReportContext& context, std::string title)
@@ -44,6 +54,9 @@ void ReportPrintout::beginPrinting(Surface& surface) {
   selected_ = &normalFont_;
   lineHeight_ = rounded(job_.printerLineHeight * job_.scaleY);
   lastPerson = nullptr;
+  // The headline's date and title stay the same on every page of a run.
+  todayText_ = todayText(context_.today);
+  title_ = printoutTitle(job_);
 }
 
 void ReportPrintout::printPage(int page, Surface& surface) {
@@ -89,6 +102,7 @@ void ReportPrintout::beginPage(int /*page*/) {
   lineNo_ = 0;
   lineVisible_ = false;
   lineRect_ = {0, job_.pageTop, lineRight(), job_.pageTop};
+  pageBottom_ = pageBottom();
   clipBox_ = surface_->clipBox();
   selectNormalFont();
 }
@@ -99,7 +113,7 @@ void ReportPrintout::printHeadline(int page) {
   lineRect_.left = xAt(10);
   selectNormalFont();
   if (job_.showDate) {
-    surface_->drawText(lineRect_, todayText(context_.today), kTextItemFormat | kTextNoClip);
+    surface_->drawText(lineRect_, todayText_, kTextItemFormat | kTextNoClip);
   }
   if (job_.showPageNumber) {
     surface_->drawText(lineRect_, text(kPageText) + std::to_string(page),
@@ -107,7 +121,7 @@ void ReportPrintout::printHeadline(int page) {
   }
   if (job_.showHeader) {
     selectBoldFont();
-    surface_->drawText(lineRect_, printoutTitle(job_), kHeaderFormat | kTextNoClip);
+    surface_->drawText(lineRect_, title_, kHeaderFormat | kTextNoClip);
   }
   lineRect_.top = lineRect_.bottom;
   lineRect_.bottom += lineHeight_;
@@ -122,7 +136,7 @@ bool ReportPrintout::nextLine() {
   if (lineNo_ <= linesDone_) return true;
   lineRect_.top = lineRect_.bottom;
   lineRect_.bottom = lineRect_.top + lineHeight_;
-  if (lineRect_.bottom > pageBottom()) {
+  if (lineRect_.bottom > pageBottom_) {
     linesDone_ = lineNo_ - 1;
     lineVisible_ = false;
     return false;
@@ -134,7 +148,7 @@ bool ReportPrintout::nextLine() {
 
 bool ReportPrintout::fitsLines(int n) {
   if (linesDone_ >= lineNo_ + n) return true;
-  const bool fits = lineRect_.bottom + n * lineHeight_ <= pageBottom();
+  const bool fits = lineRect_.bottom + n * lineHeight_ <= pageBottom_;
   linesDone_ = lineNo_;
   lineVisible_ = fits;
   return fits;
@@ -181,12 +195,15 @@ void ReportPrintout::drawRule(int x1, int x2) {
 }
 
 bool ReportPrintout::drawWrapped(int fieldNumber, int x, int xNext, const Person& person) {
-  const std::string field = person.fieldText(fieldNumber, false);
-  std::string_view rest = field;
+  return drawWrapped(person.fieldText(fieldNumber, false), x, xNext);
+}
+
+bool ReportPrintout::drawWrapped(std::string_view text, int x, int xNext) {
+  std::string_view rest = text;
   selectNormalFont();
   bool first = true;
   for (;;) {
-    const auto piece = nextLineFitting(rest, *surface_, lineRect_.right - x - 10);
+    const auto piece = nextPiece(rest, *surface_, lineRect_.right - x - 10);
     if (!piece) return true;
     if (!first && !nextLine()) return false;
     drawText(x, piece->line, 'n');

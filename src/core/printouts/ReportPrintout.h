@@ -77,6 +77,8 @@ class ReportPrintout : public Printout {
   // A long field over several lines, further lines at xNext; false when the page filled
   // before its end.
   bool drawWrapped(int fieldNumber, int x, int xNext, const Person& person);
+  // The same for a text the caller holds.
+  bool drawWrapped(std::string_view text, int x, int xNext);
 
   // The current record is done: the next one starts at its first line.
   void completeRecord() { linesDone_ = 0; }
@@ -134,6 +136,9 @@ class ReportPrintout : public Printout {
   int lineNo_ = 0;
   int linesDone_ = 0;
   int lineHeight_ = 0;
+  int pageBottom_ = 0;  // of the page begun last: every line is tested against it
+  std::string todayText_;
+  std::string title_;
 };
 
 }  // namespace kinvela

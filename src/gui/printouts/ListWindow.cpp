@@ -90,7 +90,7 @@ ListWindow::ListWindow(QWidget* owner, Printouts& printouts)
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->verticalScrollBar()->setSingleStep(kScrollUnit);
   scrollArea_->setBackgroundRole(QPalette::Button);
-  canvas_ = new PreviewCanvas(job, *context_);
+  canvas_ = new PreviewCanvas(job, *context_, printouts_.printer);
   scrollArea_->setWidget(canvas_);
   scrollArea_->viewport()->installEventFilter(this);
   status_ = new StatusBar(client);
@@ -159,9 +159,10 @@ void ListWindow::layOut() {
   setPrinterMeasures(job, printer);
   const int clientWidth = scrollArea_->viewport()->width();
   setPreviewScale(job, clientWidth);
-  // A run that measures as the paint will but draws nothing gives the sheets' extent.
-  PainterSurface measuring(canvas_);
-  preview_ = drawPreview(job, *context_, measuring);
+  // A run that lays out as the paint will but draws nothing gives the sheets' extent.
+  PainterSurface nowhere(canvas_);
+  PainterSurface measuring(&printouts_.printer.qprinter());
+  preview_ = drawPreview(job, *context_, nowhere, measuring);
   canvas_->resize(clientWidth, preview_.bottom + kPreviewMargin);
   canvas_->update();
   showStatus();

@@ -2,14 +2,17 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 
 #include "core/printouts/ReportPreview.h"
 #include "gui/platform/PainterSurface.h"
+#include "gui/platform/Printer.h"
 
 namespace kinvela {
 
-PreviewCanvas::PreviewCanvas(PrintJob& job, const ReportContext& context, QWidget* parent)
-    : QWidget(parent), job_(job), context_(context) {
+PreviewCanvas::PreviewCanvas(PrintJob& job, const ReportContext& context, Printer& printer,
+                             QWidget* parent)
+    : QWidget(parent), job_(job), context_(context), printer_(printer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -18,7 +21,8 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().button());
   PainterSurface surface(painter, event->rect());
-  drawPreview(job_, context_, surface);
+  PainterSurface measuring(&printer_.qprinter());
+  drawPreview(job_, context_, surface, measuring);
 }
 
 }  // namespace kinvela

@@ -234,9 +234,10 @@ TEST_F(Preview, StopsAtFifteenSheetsAndEstimatesTheRest) {
   EXPECT_DOUBLE_EQ(job.scaleX, 500.0 / 1120.0);
   EXPECT_DOUBLE_EQ(job.scaleY, job.scaleX);
 
-  const PreviewResult result = drawPreview(job, context, surface);
+  RecordingSurface paint;
+  const PreviewResult result = drawPreview(job, context, paint, surface);
   EXPECT_EQ(result.pagesDrawn, 15);
-  const auto sheets = surface.opsOf(DrawOp::Kind::rectangle);
+  const auto sheets = paint.opsOf(DrawOp::Kind::rectangle);
   ASSERT_EQ(sheets.size(), 15u);
   // 6 mm margins of round(26.79) pixels round a page of round(267.86) pixels.
   EXPECT_EQ(sheets[0].rect, (Rect{20, 20, 20 + 27 + 446 + 27, 20 + 27 + 268 + 27}));

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "ReportFixture.h"
+#include "core/printouts/LayoutParts.h"
 #include "core/printouts/PrintSetup.h"
 #include "core/refmaterial/ObjectFile.h"
+#include "core/text/StringTable.h"
 
 namespace kinvela {
 namespace {
@@ -256,6 +258,36 @@ TEST_F(FamilyGroup, AGroupContinuedOnANewPageStartsUnderTheHeadlineWithoutItsBox
   ASSERT_GE(texts.size(), 4u);
   EXPECT_EQ(texts[3].rect.top, 2 * kLine);  // after date, page number and title
   EXPECT_TRUE(pages.back().has("Child 12"));
+}
+
+// A person's age shows in its own group, as a spouse and as a child: each time its own.
+TEST_F(FamilyGroup, EveryPersonShowsItsOwnAgeInEveryGroup) {
+  job.setChoice(DataChoice::age, true);
+  const struct {
+    const char* name;
+    const char* born;
+    const char* died;
+  } persons[] = {{"Father", "1900", "1960"}, {"Mother", "1905", ""}, {"Child", "1930", "1931"}};
+  for (const auto& p : persons) {
+    Person& person = addPerson(p.name);
+    person.event(Person::kBirth)->setDate(p.born);
+    person.event(Person::kDeath)->setDate(p.died);
+  }
+  database.persons.personByNumber(2)->setMale(false);
+  addFamily(1, 2, {3});
+  printPersons({1, 2, 3});
+  const auto pages = print();
+  ASSERT_EQ(pages.size(), 3u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"60", "91", "1"}, {"91", "60", "1"}, {"1"}};
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    std::vector<std::string> ages;
+    const auto& texts = pages[i].texts;
+    for (std::size_t t = 0; t + 1 < texts.size(); ++t) {
+      if (texts[t].text == text(kAgeLabel)) ages.push_back(texts[t + 1].text);
+    }
+    EXPECT_EQ(ages, expected[i]) << "group " << i + 1;
+  }
 }
 
 }  // namespace
