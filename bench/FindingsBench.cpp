@@ -102,7 +102,7 @@ void BM_ValidationAgainstParsing(benchmark::State& state) {
       [&] {
         std::int64_t sum = 0;
         for (const std::string& date : dates) {
-          sum += parseDateText(date, full.options.dateFormat, full.options.today).sortValue;
+          sum += parseDateValue(date, full.options.dateFormat, full.options.today).sortValue;
         }
         benchmark::DoNotOptimize(sum);
       },

@@ -51,7 +51,7 @@ DatesRead datesRead(StatKind kind) {
 int parseEveryDate(const Database& database, DatesRead dates, DateFormat format,
                    const Today& today) {
   const auto month = [&](const Person& person, int event) {
-    return parseDateText(person.event(event)->date(), format, today).month;
+    return parseDateValue(person.event(event)->date(), format, today).month;
   };
   int months = 0;
   for (int i = 0; i < database.persons.count(); ++i) {

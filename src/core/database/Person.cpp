@@ -208,8 +208,8 @@ std::string Person::fieldText(FieldCode code, bool withLabel) const {
 }
 
 std::string Person::lifeSpanText(DateFormat format, const Today& today) const {
-  return lifeSpanText(parseDateText(event(kBirth)->date(), format, today).year,
-                      parseDateText(event(kDeath)->date(), format, today).year);
+  return lifeSpanText(parseDateValue(event(kBirth)->date(), format, today).year,
+                      parseDateValue(event(kDeath)->date(), format, today).year);
 }
 
 std::string Person::lifeSpanText(std::int32_t birth, std::int32_t death) {

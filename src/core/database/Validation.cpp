@@ -25,7 +25,7 @@ struct DateCheck {
 };
 
 DateCheck checkDate(const std::string& text, DateFormat format, const Today& today) {
-  const DateRecord record = parseDateText(text, format, today);
+  const DateRecord record = parseDateValue(text, format, today);
   return {record.valid, record.sortValue};
 }
 

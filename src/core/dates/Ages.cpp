@@ -9,7 +9,7 @@ namespace {
 constexpr std::int32_t kOldestAge = 130;
 
 DateRecord eventDate(const Person& person, int event, DateFormat format, const Today& today) {
-  return parseDateText(person.event(event)->date(), format, today);
+  return parseDateValue(person.event(event)->date(), format, today);
 }
 
 // Full years from one date to a later one; a negative result becomes 0.

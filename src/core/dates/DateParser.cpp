@@ -269,6 +269,15 @@ DateRecord parseDateText(std::string_view text, DateFormat format, const Today& 
   return record;
 }
 
+DateRecord parseDateValue(std::string_view text, DateFormat format, const Today& today) {
+  DateRecord record;
+  record.inFormat = format;
+  record.outFormat = kFreeFormat;
+  record.inputText.assign(text.substr(0, kDateTextCapacity));
+  parseDate(record, today);
+  return record;
+}
+
 std::string todayText(const Today& today) {
   return std::to_string(today.day) + ' ' + monthName(today.month) + ' ' +
          std::to_string(today.year);

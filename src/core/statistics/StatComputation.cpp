@@ -88,7 +88,7 @@ int ageClass(std::int32_t age) {
 }
 
 DateRecord eventDate(const Person& person, int event, DateFormat format, const Today& today) {
-  return parseDateText(person.event(event)->date(), format, today);
+  return parseDateValue(person.event(event)->date(), format, today);
 }
 
 void countPersons(const std::vector<Person*>& persons, DateFormat format, const Today& today,

@@ -109,6 +109,18 @@ TEST_P(DateParserCases, SplitsChecksAndRewrites) {
   EXPECT_EQ(r.outputText, c.output);
 }
 
+// The value alone is the same value; its output text stays as typed.
+TEST_P(DateParserCases, ValueAloneReadsTheSameValue) {
+  const ParseCase& c = GetParam();
+  const DateRecord r = parseDateValue(c.text, c.format, kToday);
+  EXPECT_EQ(r.valid, c.valid);
+  EXPECT_EQ(r.day, c.day);
+  EXPECT_EQ(r.month, c.month);
+  EXPECT_EQ(r.year, c.year);
+  EXPECT_EQ(r.sortValue, c.sortValue);
+  EXPECT_EQ(r.outputText, c.text);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFormats, DateParserCases, ::testing::ValuesIn(kParseCases),
                          [](const ::testing::TestParamInfo<ParseCase>& info) {
                            const int format = info.param.format;
