@@ -22,7 +22,9 @@ namespace kinvela {
 // Lets a table of names be asked with a view, without a string made for it.
 struct NameHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
 };
 
 // The cross-reference names of one kind of record (INDI or FAM), each with the position
@@ -123,8 +125,8 @@ class RecordFiller {
   std::string name_;
   int lost_ = 0;
 
-  std::size_t order_ = 0;     // of the line being read
-  std::string_view text_;     // that line, as read
+  std::size_t order_ = 0;  // of the line being read
+  std::string_view text_;  // that line, as read
   std::string_view recordXref_;
   std::uint64_t eventsSeen_ = 0;  // bits by tag code: the events the record has
   bool skippingEvent_ = false;    // in the lines of an event the record already had
