@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +41,10 @@ void countRecord(int& count, std::vector<NamedRecord>& names, const GedcomLine& 
   if (line.hasXref) names.emplace_back(line.xref, count);
 }
 
-// The first record of a name keeps it.
-CrossReferenceNames tableOf(const std::vector<NamedRecord>& names) {
-  CrossReferenceNames table;
+// The first record of a name keeps it. The table's entries are made in entries.
+CrossReferenceNames tableOf(const std::vector<NamedRecord>& names,
+                            std::pmr::memory_resource& entries) {
+  CrossReferenceNames table(&entries);
   table.reserve(names.size());
   for (const auto& [name, position] : names) table.try_emplace(std::string(name), position);
   return table;
@@ -139,8 +141,11 @@ ImportOutcome importFileText(const GedcomFileText& text, const std::string& path
   ImportOutcome outcome;
   ImportResult& result = outcome.result;
   result.charset = charsetOf(text, survey);
-  const CrossReferenceNames personIds = tableOf(survey.personNames);
-  const CrossReferenceNames familyIds = tableOf(survey.familyNames);
+  // The entries of both tables lie side by side in a few blocks, taken as they are added and
+  // given back all at once at the end.
+  std::pmr::monotonic_buffer_resource entries;
+  const CrossReferenceNames personIds = tableOf(survey.personNames, entries);
+  const CrossReferenceNames familyIds = tableOf(survey.familyNames, entries);
   const RecordFiller::Tables tables{personIds, familyIds, personBase, familyBase, total};
   RecordFiller filler(profile, tables, result.charset, persons, families, result, progress);
   for (const FileLine& line : lines) filler.take(line.text, line.cut);

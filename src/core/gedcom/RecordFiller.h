@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +32,7 @@ struct NameHash {
 // (from 1) of its record in the file; the first record of a name keeps it. Each name is
 // held in the table (a short one within its entry), so a look-up does not go back to the
 // text of the file.
-using CrossReferenceNames = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+using CrossReferenceNames = std::pmr::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
 // The import's last pass: takes the lines of the file, one after another, into the new
 // persons and families and tells the result what it did not take. Links are made at the
