@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/gedcom/CharacterSets.h"
@@ -19,20 +21,33 @@ namespace {
 
 constexpr int kMaxRecords = PersonList::kMaxCount;
 
+// A record's cross-reference name and its position (from 1) among the records of its kind.
+using NamedRecord = std::pair<std::string_view, int>;
+
 // What the first pass learns of the file: its INDI and FAM records, counted and named in
 // file order, and the character set the first CHAR line of a header names.
 struct FileSurvey {
   int persons = 0;
   int families = 0;
-  CrossReferenceNames personIds;
-  CrossReferenceNames familyIds;
+  // Gathered first, so that each table is made at its full size at once.
+  std::vector<NamedRecord> personNames;
+  std::vector<NamedRecord> familyNames;
   std::optional<GedcomCharset> named;
   bool trailer = false;  // a TRLR record ends the file's records
 };
 
-void countRecord(int& count, CrossReferenceNames& names, const GedcomLine& line) {
+void countRecord(int& count, std::vector<NamedRecord>& names, const GedcomLine& line) {
   ++count;
-  if (line.hasXref) names.try_emplace(line.xref, count);
+  if (line.hasXref) names.emplace_back(line.xref, count);
+}
+
+// The first record of a name keeps it. The table's entries are made in entries.
+CrossReferenceNames tableOf(const std::vector<NamedRecord>& names,
+                            std::pmr::memory_resource& entries) {
+  CrossReferenceNames table(&entries);
+  table.reserve(names.size());
+  for (const auto& [name, position] : names) table.try_emplace(std::string(name), position);
+  return table;
 }
 
 // Whether the line begins with "0" after its blanks: a line of level 0 does.
@@ -55,8 +70,8 @@ FileSurvey surveyOf(const std::vector<FileLine>& lines) {
     if (!line.hasLevel) continue;
     if (line.level == 0) {
       inHeader = line.tag == GedcomTag::head;
-      if (line.tag == GedcomTag::indi) countRecord(survey.persons, survey.personIds, line);
-      if (line.tag == GedcomTag::fam) countRecord(survey.families, survey.familyIds, line);
+      if (line.tag == GedcomTag::indi) countRecord(survey.persons, survey.personNames, line);
+      if (line.tag == GedcomTag::fam) countRecord(survey.families, survey.familyNames, line);
       if (line.tag == GedcomTag::trlr) survey.trailer = true;
     } else if (inHeader && !survey.named && line.tag == GedcomTag::charset) {
       survey.named = charsetNamed(line.value);
@@ -82,12 +97,6 @@ std::optional<ImportFailure> checkRoom(ImportFailure::Kind kind, int inFile, int
 ImportOutcome failed(ImportFailure failure) { return ImportOutcome{failure, {}}; }
 
 ImportOutcome failed(ImportFailure::Kind kind) { return failed(ImportFailure{kind}); }
-
-template <class Record>
-void appendNew(RecordList<Record>& records, int count) {
-  records.reserveEntries(count);
-  for (int i = 0; i < count; ++i) records.appendNew();
-}
 
 // The new records take the place of the database's, in a list of the same shape, or go
 // after them.
@@ -124,14 +133,20 @@ ImportOutcome importFileText(const GedcomFileText& text, const std::string& path
     persons.setShape(database.persons.capacity(), database.persons.delta());
     families.setShape(database.families.capacity(), database.families.delta());
   }
-  appendNew(persons, survey.persons);
-  appendNew(families, survey.families);
+  // The records themselves are made as the filler meets them, so each is filled while its
+  // memory is still at hand.
+  persons.reserveEntries(survey.persons);
+  families.reserveEntries(survey.families);
 
   ImportOutcome outcome;
   ImportResult& result = outcome.result;
   result.charset = charsetOf(text, survey);
-  const RecordFiller::Tables tables{survey.personIds, survey.familyIds, personBase, familyBase,
-                                    total};
+  // The entries of both tables lie side by side in a few blocks, taken as they are added and
+  // given back all at once at the end.
+  std::pmr::monotonic_buffer_resource entries;
+  const CrossReferenceNames personIds = tableOf(survey.personNames, entries);
+  const CrossReferenceNames familyIds = tableOf(survey.familyNames, entries);
+  const RecordFiller::Tables tables{personIds, familyIds, personBase, familyBase, total};
   RecordFiller filler(profile, tables, result.charset, persons, families, result, progress);
   for (const FileLine& line : lines) filler.take(line.text, line.cut);
   filler.finish();

@@ -78,19 +78,20 @@ GedcomFileText::GedcomFileText(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 // The line ends are found with find, which looks through many bytes at a time: a line ends
-// at the next LF unless a CR comes before it. The next LF is kept until the lines reach
-// it, so a file of CRs alone is not looked through to its end for every line.
+// at the next LF or the next CR, whichever comes first. Each is kept until the lines pass
+// it, so a file without CRs (or without LFs) is looked through for them only once.
 std::vector<FileLine> splitLines(std::string_view lines) {
-  constexpr std::size_t npos = std::string_view::npos;
   std::vector<FileLine> split;
   // Room for lines of 16 bytes, shorter than nearly every GEDCOM line; counting them first
   // would cost as much as the split itself.
   split.reserve(lines.size() / 16 + 1);
+  // npos (the largest size) when there is none further on.
   std::size_t lf = lines.find('\n');
+  std::size_t cr = lines.find('\r');
   for (std::size_t begin = 0; begin < lines.size();) {
-    if (lf != npos && lf < begin) lf = lines.find('\n', begin);
-    const std::size_t upToLf = std::min(lf, lines.size());
-    const std::size_t end = std::min(lines.substr(0, upToLf).find('\r', begin), upToLf);
+    if (lf < begin) lf = lines.find('\n', begin);
+    if (cr < begin) cr = lines.find('\r', begin);
+    const std::size_t end = std::min({lf, cr, lines.size()});
     const std::size_t length = end - begin;
     split.push_back({lines.substr(begin, std::min(length, GedcomFileText::kMaxLineLength)),
                      length > GedcomFileText::kMaxLineLength});

@@ -171,12 +171,13 @@ bool RecordFiller::interpret(const GedcomLine& line) {
 }
 
 // The k-th INDI record of the file is the k-th new person, whatever its name says, so two
-// records that share a name stay two persons.
+// records that share a name stay two persons. The person is made here, as its record
+// begins; the links, which may name records further on, wait for finish.
 bool RecordFiller::startPerson(const GedcomLine& line) {
   ++personsSeen_;
   startRecord(line);
   family_ = nullptr;
-  person_ = persons_.at(personsSeen_ - 1);
+  person_ = persons_.appendNew();
   recordDone();
   return person_ && person_->setField(kSetNumber, number16(tables_.personBase + personsSeen_));
 }
@@ -185,7 +186,7 @@ bool RecordFiller::startFamily(const GedcomLine& line) {
   ++familiesSeen_;
   startRecord(line);
   person_ = nullptr;
-  family_ = families_.at(familiesSeen_ - 1);
+  family_ = families_.appendNew();
   recordDone();
   return family_ &&
          family_->setField(kSetFamilyNumber, number16(tables_.familyBase + familiesSeen_));

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,10 +20,19 @@
 
 namespace kinvela {
 
+// Lets a table of names be asked with a view, without a string made for it.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
 // The cross-reference names of one kind of record (INDI or FAM), each with the position
-// (from 1) of its record in the file; the first record of a name keeps it. The names lie
-// in the text of the file.
-using CrossReferenceNames = std::unordered_map<std::string_view, int>;
+// (from 1) of its record in the file; the first record of a name keeps it. Each name is
+// held in the table (a short one within its entry), so a look-up does not go back to the
+// text of the file.
+using CrossReferenceNames = std::pmr::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
 // The import's last pass: takes the lines of the file, one after another, into the new
 // persons and families and tells the result what it did not take. Links are made at the
@@ -36,8 +47,8 @@ class RecordFiller {
     int total;  // INDI and FAM records of the file, for the progress
   };
 
-  // persons and families hold an empty record for each INDI and FAM record of the file.
-  // progress, when set, hears of each record as it begins.
+  // persons and families get a new record for each INDI and FAM record of the file, in
+  // file order. progress, when set, hears of each record as it begins.
   RecordFiller(const Profile& profile, const Tables& tables, GedcomCharset charset,
                PersonList& persons, FamilyList& families, ImportResult& result,
                const ImportProgress& progress);
@@ -115,8 +126,8 @@ class RecordFiller {
   std::string name_;
   int lost_ = 0;
 
-  std::size_t order_ = 0;     // of the line being read
-  std::string_view text_;     // that line, as read
+  std::size_t order_ = 0;  // of the line being read
+  std::string_view text_;  // that line, as read
   std::string_view recordXref_;
   std::uint64_t eventsSeen_ = 0;  // bits by tag code: the events the record has
   bool skippingEvent_ = false;    // in the lines of an event the record already had
