@@ -5,28 +5,15 @@
 #include <QPrinter>
 #include <memory>
 
+#include "app/kinvtool/OffscreenApplication.h"
 #include "core/printouts/ReportRun.h"
 #include "gui/platform/PainterSurface.h"
 #include "gui/platform/Printer.h"
 
 namespace kinvela::tool {
 
-namespace {
-
-// Fonts need a gui application; without a display it runs off screen.
-std::unique_ptr<QGuiApplication> makeApplication() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kinvtool";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-}  // namespace
-
 std::string writeReportPdf(PrintJob& job, const ReportContext& context, const std::string& file) {
-  const auto application = makeApplication();
+  const auto application = makeOffscreenApplication();
   Printer printer(QString::fromLocal8Bit(file.c_str()), Printer::Destination::pdfFile);
   setPrinterMeasures(job, printer.printerSurface().deviceCaps());
   setPrintGeometry(job);

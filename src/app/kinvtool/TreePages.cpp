@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/kinvtool/OffscreenApplication.h"
 #include "core/printouts/PrintJob.h"
 #include "core/printouts/ReportRun.h"
 #include "core/shell/Profile.h"
@@ -20,16 +21,6 @@ namespace kinvela::tool {
 namespace {
 
 constexpr int kResolution = 300;
-
-// Fonts need a gui application; without a display it runs off screen.
-std::unique_ptr<QGuiApplication> makeApplication() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kinvtool";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // The index printout after the tree's pages, on the same printer.
 bool printIndex(const TreeLayout& layout, const Profile& profile, const Today& today,
@@ -58,7 +49,7 @@ bool printIndex(const TreeLayout& layout, const Profile& profile, const Today& t
 std::string writeTreePages(const Database& database, const TreeRequest& request, PrintOutput output,
                            const Profile& profile, const Today& today, const std::string& file) {
   const LogFont& treeFont = profile.treeFont;
-  const auto application = makeApplication();
+  const auto application = makeOffscreenApplication();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setResolution(kResolution);

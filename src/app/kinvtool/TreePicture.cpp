@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <memory>
 
+#include "app/kinvtool/OffscreenApplication.h"
 #include "core/trees/ScreenTree.h"
 #include "core/trees/TreeDrawing.h"
 #include "gui/platform/PainterSurface.h"
@@ -17,16 +18,6 @@ namespace {
 
 constexpr int kDotsPerInch = 96;
 constexpr int kMargin = 10;  // white round the tree
-
-// Fonts need a gui application; without a display it runs off screen.
-std::unique_ptr<QGuiApplication> makeApplication() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kinvtool";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 QImage blankImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -50,7 +41,7 @@ void drawWholeTree(TreeLayout& layout, QPainter& painter) {
 
 std::string writeTreePicture(const Database& database, const TreeRequest& request,
                              const std::string& file, PictureKind kind) {
-  const auto application = makeApplication();
+  const auto application = makeOffscreenApplication();
   const QImage measuringImage = blankImage(1, 1);
   PainterSurface measuring(&measuringImage);
   TreeLayout layout(database, measuring);
