@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -78,6 +79,35 @@ TEST_F(PersonItemListTest, SortsTextsByFoldingOnlyAToZAndComparingOtherBytesUnsi
   EXPECT_EQ(numbers(list), (std::vector<int>{6, 5, 4, 3, 2, 1}));
   const PersonItemList prefixes({item(1, "Ane  "), item(2, ""), item(3, "Ane"), item(4, " (6)")});
   EXPECT_EQ(numbers(prefixes), (std::vector<int>{2, 4, 3, 1}));
+}
+
+// Many items over a few texts that differ in case, accents and prefixes only: enough for
+// the sort to merge runs and move items along long cycles, not only to insert a few.
+TEST(PersonItemListOrderTest, ManyItemsGoWhereInsertingThemInTurnWouldPutThem) {
+  const std::vector<std::string> texts = {"Anna  1850-1910", "ANNA  1850-1910", "Anna", "anna  ",
+                                          "\xC5se  ?-1880", "\xE5se  ?-1880", "Anna (7)  1850-",
+                                          "Bo  1901-1950",   "bo  1901-1950",   "",
+                                          "Anna Marie",      "_abe",            "zorro"};
+  std::vector<Person> persons;
+  for (std::int16_t n = 1; n <= 500; ++n) persons.emplace_back(n);
+  std::vector<PersonListItem> items;
+  std::vector<const Person*> inserted;  // the persons, each inserted before its equals
+  for (std::size_t i = 0; i < persons.size(); ++i) {
+    const std::string& text = texts[(i * 7 + i / 13) % texts.size()];
+    items.emplace_back(persons[i], text);
+    const auto place = std::lower_bound(
+        inserted.begin(), inserted.end(), text, [&](const Person* p, const std::string& t) {
+          return listTextLess(items[static_cast<std::size_t>(p->number() - 1)].text, t);
+        });
+    inserted.insert(place, &persons[i]);
+  }
+  const PersonItemList list(items);
+  ASSERT_EQ(list.count(), static_cast<int>(inserted.size()));
+  for (int row = 0; row < list.count(); ++row) {
+    EXPECT_EQ(list.at(row)->person, inserted[static_cast<std::size_t>(row)]) << "row " << row;
+    EXPECT_EQ(list.at(row)->text, items[static_cast<std::size_t>(
+                                      list.at(row)->person->number() - 1)].text);
+  }
 }
 
 TEST_F(PersonItemListTest, SearchFindsTheFirstTextNotLessThanTheKey) {
