@@ -41,18 +41,34 @@ const std::string& AgeTexts::of(const ReportPrintout& printout, const Person& pe
   return *age;
 }
 
+namespace {
+
 // Built in place: names are the most frequent texts of the person printouts.
-std::string shownName(const ReportPrintout& printout, const Person& person) {
-  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
+void appendNumberedName(std::string& out, const Person& person) {
   char digits[8];  // a 16-bit number
   char* end = std::to_chars(std::begin(digits), std::end(digits), person.number()).ptr;
+  out.reserve(out.size() + person.name().size() + 3 + static_cast<std::size_t>(end - digits));
+  out += person.name();
+  out += " (";
+  out.append(digits, static_cast<std::size_t>(end - digits));
+  out += ')';
+}
+
+}  // namespace
+
+std::string shownName(const ReportPrintout& printout, const Person& person) {
+  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
   std::string name;
-  name.reserve(person.name().size() + 3 + static_cast<std::size_t>(end - digits));
-  name += person.name();
-  name += " (";
-  name.append(digits, static_cast<std::size_t>(end - digits));
-  name += ')';
+  appendNumberedName(name, person);
   return name;
+}
+
+std::string_view shownName(const ReportPrintout& printout, const Person& person,
+                           std::string& buffer) {
+  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
+  buffer.clear();
+  appendNumberedName(buffer, person);
+  return buffer;
 }
 
 std::string shownNameOf(const ReportPrintout& printout, int number) {

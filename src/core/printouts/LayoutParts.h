@@ -92,6 +92,10 @@ class AgeTexts {
 };
 // A person's name in a printout: with its number when "Id #" is chosen.
 std::string shownName(const ReportPrintout& printout, const Person& person);
+// The same without a string per name: the person's own name, or the numbered one built
+// in buffer, valid until buffer changes.
+std::string_view shownName(const ReportPrintout& printout, const Person& person,
+                           std::string& buffer);
 // The shown name of person number, "" for none.
 std::string shownNameOf(const ReportPrintout& printout, int number);
 // An event's date and place as the person holds them, read once for the test and the
