@@ -47,7 +47,6 @@ namespace {
 void appendNumberedName(std::string& out, const Person& person) {
   char digits[8];  // a 16-bit number
   char* end = std::to_chars(std::begin(digits), std::end(digits), person.number()).ptr;
-  out.reserve(out.size() + person.name().size() + 3 + static_cast<std::size_t>(end - digits));
   out += person.name();
   out += " (";
   out.append(digits, static_cast<std::size_t>(end - digits));
@@ -59,6 +58,7 @@ void appendNumberedName(std::string& out, const Person& person) {
 std::string shownName(const ReportPrintout& printout, const Person& person) {
   if (!printout.job().choice(DataChoice::idNumber)) return person.name();
   std::string name;
+  name.reserve(person.name().size() + 8);  // " (" + up to 5 digits + ")"
   appendNumberedName(name, person);
   return name;
 }
