@@ -76,19 +76,6 @@ std::string shownNameOf(const ReportPrintout& printout, int number) {
   return person != nullptr ? shownName(printout, *person) : std::string();
 }
 
-EventTexts eventTexts(const Person& person, const EventRow& row) {
-  const Person::ConstEvent event = person.event(row.event);
-  return {event->date(), event->place()};
-}
-
-bool hasSource(const Person& person, const EventRow& row) {
-  return !person.event(row.event)->source().empty();
-}
-
-const std::string& rowValue(const Person& person, const TextRow& row) {
-  return person.textSlot(row.slot);
-}
-
 Marriage marriageOf(const ReportPrintout& printout, const Person& person, int i) {
   Marriage marriage;
   marriage.family = printout.familyAt(person.marriage(i));

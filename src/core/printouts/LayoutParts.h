@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/database/Family.h"
+#include "core/database/Person.h"
 #include "core/printouts/ReportPrintout.h"
 
 namespace kinvela {
@@ -106,10 +107,18 @@ struct EventTexts {
 
   bool empty() const { return date.empty() && place.empty(); }
 };
-EventTexts eventTexts(const Person& person, const EventRow& row);
-bool hasSource(const Person& person, const EventRow& row);
+// Inline: read for every event and text row of every person printed.
+inline EventTexts eventTexts(const Person& person, const EventRow& row) {
+  const Person::ConstEvent event = person.event(row.event);
+  return {event->date(), event->place()};
+}
+inline bool hasSource(const Person& person, const EventRow& row) {
+  return !person.event(row.event)->source().empty();
+}
 // A text row's value as the person holds it.
-const std::string& rowValue(const Person& person, const TextRow& row);
+inline const std::string& rowValue(const Person& person, const TextRow& row) {
+  return person.textSlot(row.slot);
+}
 // Marriage i's family and the other spouse in it (either may be nullptr).
 struct Marriage {
   const Family* family = nullptr;
