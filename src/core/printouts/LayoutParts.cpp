@@ -41,36 +41,39 @@ const std::string& AgeTexts::of(const ReportPrintout& printout, const Person& pe
   return *age;
 }
 
+namespace {
+
 // Built in place: names are the most frequent texts of the person printouts.
-std::string shownName(const ReportPrintout& printout, const Person& person) {
-  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
+void appendNumberedName(std::string& out, const Person& person) {
   char digits[8];  // a 16-bit number
   char* end = std::to_chars(std::begin(digits), std::end(digits), person.number()).ptr;
+  out += person.name();
+  out += " (";
+  out.append(digits, static_cast<std::size_t>(end - digits));
+  out += ')';
+}
+
+}  // namespace
+
+std::string shownName(const ReportPrintout& printout, const Person& person) {
+  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
   std::string name;
-  name.reserve(person.name().size() + 3 + static_cast<std::size_t>(end - digits));
-  name += person.name();
-  name += " (";
-  name.append(digits, static_cast<std::size_t>(end - digits));
-  name += ')';
+  name.reserve(person.name().size() + 8);  // " (" + up to 5 digits + ")"
+  appendNumberedName(name, person);
   return name;
+}
+
+std::string_view shownName(const ReportPrintout& printout, const Person& person,
+                           std::string& buffer) {
+  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
+  buffer.clear();
+  appendNumberedName(buffer, person);
+  return buffer;
 }
 
 std::string shownNameOf(const ReportPrintout& printout, int number) {
   const Person* person = printout.personAt(number);
   return person != nullptr ? shownName(printout, *person) : std::string();
-}
-
-EventTexts eventTexts(const Person& person, const EventRow& row) {
-  const Person::ConstEvent event = person.event(row.event);
-  return {event->date(), event->place()};
-}
-
-bool hasSource(const Person& person, const EventRow& row) {
-  return !person.event(row.event)->source().empty();
-}
-
-const std::string& rowValue(const Person& person, const TextRow& row) {
-  return person.textSlot(row.slot);
 }
 
 Marriage marriageOf(const ReportPrintout& printout, const Person& person, int i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/database/Family.h"
+#include "core/database/Person.h"
 #include "core/printouts/ReportPrintout.h"
 
 namespace kinvela {
@@ -92,6 +93,10 @@ class AgeTexts {
 };
 // A person's name in a printout: with its number when "Id #" is chosen.
 std::string shownName(const ReportPrintout& printout, const Person& person);
+// The same without a string per name: the person's own name, or the numbered one built
+// in buffer, valid until buffer changes.
+std::string_view shownName(const ReportPrintout& printout, const Person& person,
+                           std::string& buffer);
 // The shown name of person number, "" for none.
 std::string shownNameOf(const ReportPrintout& printout, int number);
 // An event's date and place as the person holds them, read once for the test and the
@@ -102,10 +107,18 @@ struct EventTexts {
 
   bool empty() const { return date.empty() && place.empty(); }
 };
-EventTexts eventTexts(const Person& person, const EventRow& row);
-bool hasSource(const Person& person, const EventRow& row);
+// Inline: read for every event and text row of every person printed.
+inline EventTexts eventTexts(const Person& person, const EventRow& row) {
+  const Person::ConstEvent event = person.event(row.event);
+  return {event->date(), event->place()};
+}
+inline bool hasSource(const Person& person, const EventRow& row) {
+  return !person.event(row.event)->source().empty();
+}
 // A text row's value as the person holds it.
-const std::string& rowValue(const Person& person, const TextRow& row);
+inline const std::string& rowValue(const Person& person, const TextRow& row) {
+  return person.textSlot(row.slot);
+}
 // Marriage i's family and the other spouse in it (either may be nullptr).
 struct Marriage {
   const Family* family = nullptr;

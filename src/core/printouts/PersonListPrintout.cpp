@@ -26,7 +26,7 @@ class PersonListPrintout : public ListPrintout {
     const Person* person = personOfRecord(job(), index);
     if (person == nullptr) return true;
     if (!nextLine() || !nextLine()) return false;
-    drawText(c0_, shownName(*this, *person), 'B');
+    drawText(c0_, shownName(*this, *person, name_), 'B');
     return layOutDetails(*person) && layOutEvents(*person) && layOutTexts(*person) &&
            layOutMarriages(*person) && layOutRefMaterial(*person);
   }
@@ -47,7 +47,16 @@ class PersonListPrintout : public ListPrintout {
       return false;
     }
     if (job.choice(DataChoice::sex) && !labelLine(kSexLabel, sexText(person))) return false;
-    return !job.choice(DataChoice::age) || labelLine(kAgeLabel, ageOf(*this, person));
+    return !job.choice(DataChoice::age) || ageLine(person);
+  }
+
+  // The age's dates are parsed only for a line that is drawn, not for the lines of a
+  // record that a page before already printed.
+  bool ageLine(const Person& person) {
+    if (!nextLine()) return false;
+    drawText(c1_, label(kAgeLabel), 'B');
+    if (lineVisible() || fileMode()) drawText(c2_, ageOf(*this, person), 'N');
+    return true;
   }
 
   bool layOutEvents(const Person& person) {
@@ -86,7 +95,7 @@ class PersonListPrintout : public ListPrintout {
       const Family& family = *marriage.family;
       if (!nextLine()) return false;
       drawText(c1_, label(family.married() ? kSpouseLabel : kNotMarriedLabel), 'B');
-      drawText(c2_, shownName(*this, *marriage.spouse), 'N');
+      drawText(c2_, shownName(*this, *marriage.spouse, name_), 'N');
       if (!family.marriageDate().empty() || !family.marriagePlace().empty()) {
         if (!nextLine()) return false;
         drawText(c2_, family.marriageDate(), 'N');
@@ -113,6 +122,7 @@ class PersonListPrintout : public ListPrintout {
   }
 
   int c0_ = 0, c1_ = 0, c2_ = 0, c3_ = 0, c4_ = 0;
+  std::string name_;  // the shown name being drawn
 };
 
 }  // namespace

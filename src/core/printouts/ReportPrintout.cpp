@@ -165,8 +165,7 @@ void ReportPrintout::newLine() {
 
 void ReportPrintout::drawText(int x, std::string_view text, char style) {
   if (fileMode()) {
-    job_.textFile += '\t';
-    job_.textFile += text;
+    writeFileItem(text);
     return;
   }
   lineRect_.left = x;
@@ -224,6 +223,11 @@ const Family* ReportPrintout::familyAt(int number) const {
 }
 
 void ReportPrintout::endFileLine() { job_.textFile += "\r\n"; }
+
+void ReportPrintout::writeFileItem(std::string_view text) {
+  job_.textFile += '\t';
+  job_.textFile += text;
+}
 
 void ReportPrintout::drawInLine(std::string_view text, char style) {
   if (!lineVisible_ || !lineRect_.intersects(clipBox_)) return;

@@ -116,6 +116,8 @@ class ReportPrintout : public Printout {
  private:
   // Ends the file's current text line.
   void endFileLine();
+  // Adds an item, a tab and its text, to the file's current line.
+  void writeFileItem(std::string_view text);
   // Draws text in the line's rectangle when the line is visible and meets the clip box.
   void drawInLine(std::string_view text, char style);
   void selectStyle(char style);

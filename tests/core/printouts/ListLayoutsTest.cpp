@@ -110,6 +110,38 @@ TEST_F(PersonListLayout, ASourceWrapsAtTheLineWidthOnPaperAndOnlyAtItsLineEndsIn
   EXPECT_EQ(page.find(longLine)->rect.top, page.get("Church book").rect.top + kLine);
 }
 
+// A record that does not fit goes on the next page, its lines up to the break left out:
+// each of its lines is printed once, wherever the page breaks.
+TEST_F(PersonListLayout, ARecordBrokenOverPagesPrintsEachLineOnce) {
+  Person& hans = addPerson("Hans");
+  hans.event(Person::kBirth)->setDate("12 MAR 1850");
+  hans.event(Person::kDeath)->setDate("1 JAN 1900");
+  printPersons({1});
+  job.setChoice(DataChoice::sex, true);
+  job.setChoice(DataChoice::age, true);
+  job.setChoice(DataChoice::death, true);
+  // Lines: empty, name, sex, age, death.
+  const std::vector<std::string> lines = {"Hans", "Sex :", "Age :", "Death :"};
+  for (int pageLines : {3, 4}) {
+    SCOPED_TRACE(pageLines);
+    setPageHeight(pageLines * kLine);
+    const auto pages = print();
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      const int onFirst = static_cast<int>(line) + 2 <= pageLines;
+      const PrintedPage& page = pages[onFirst ? 0 : 1];
+      EXPECT_TRUE(page.has(lines[line])) << lines[line];
+      EXPECT_FALSE(pages[onFirst ? 1 : 0].has(lines[line])) << lines[line];
+      const int row = onFirst ? static_cast<int>(line) + 1 : static_cast<int>(line) + 1 - pageLines;
+      EXPECT_EQ(page.get(lines[line]).rect.top, row * kLine) << lines[line];
+    }
+    const bool ageOnFirst = 4 <= pageLines;
+    const PrintedPage& withAge = pages[ageOnFirst ? 0 : 1];
+    EXPECT_EQ(withAge.get("49").rect.top, withAge.get("Age :").rect.top);
+    EXPECT_FALSE(pages[ageOnFirst ? 1 : 0].has("49"));
+  }
+}
+
 class MissingData : public test::ReportFixture {
  protected:
   MissingData() { job.kind = ReportKind::missingData; }
