@@ -83,16 +83,9 @@ int ExportDialog::includeMode() const { return includeGroup_->selected() - kIncl
 void ExportDialog::command(int id, int detail) {
   switch (id) {
     case kOk:
-      switch (chooser_->accept()) {
-        case FileChooser::Outcome::accepted:
-          context_.gedcomPath = chooser_->result();
-          exportFile();
-          break;
-        case FileChooser::Outcome::refused:
-          context_.dialogs.beep();
-          break;
-        case FileChooser::Outcome::folderChanged:
-          break;
+      if (chooser_->acceptOrBeep(context_.dialogs)) {
+        context_.gedcomPath = chooser_->result();
+        exportFile();
       }
       break;
     case kExit:

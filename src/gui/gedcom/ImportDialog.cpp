@@ -1,12 +1,10 @@
 #include "gui/gedcom/ImportDialog.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 
 #include "core/database/Database.h"
 #include "core/text/StringTable.h"
 #include "gui/look/Edit3D.h"
-#include "gui/look/GreyList.h"
 #include "gui/look/GroupBox3D.h"
 #include "gui/look/RadioGroup3D.h"
 #include "gui/platform/Help.h"
@@ -14,23 +12,15 @@
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/shell/FileChooser.h"
+#include "gui/shell/FileDialogs.h"
 #include "gui/shell/GuiPrompts.h"
-#include "gui/shell/PathLabel.h"
 
 namespace kinvela {
 
 namespace {
 
 constexpr QSize kDialogSize{250, 152};
-constexpr int kLabel = kFrameSunken;
-constexpr int kNameCapacity = 127;
 constexpr int kAddToText = 82;  // "Add to "
-
-QListWidget* addList(ControlHost& host, QWidget& dialog, int id, const QRect& units) {
-  auto* list = host.place(new QListWidget(&dialog), id, units);
-  GreyList::apply(*list);
-  return list;
-}
 
 }  // namespace
 
@@ -38,13 +28,7 @@ ImportDialog::ImportDialog(QWidget* owner, const GedcomContext& context)
     : Dialog3D(owner, QStringLiteral("IMPORT_SELECT"), QStringLiteral("Import"), kDialogSize),
       context_(context) {
   setHelpContext(*this, kHelpContext);
-  addStatic(kLabel, QStringLiteral("Directory :"), {6, 6, 44, 9});
-  place(new PathLabel(this), FileChooser::kFolderText, {50, 6, 194, 9});
-  addStatic(kLabel, QStringLiteral("File &name :"), {6, 20, 90, 9});
-  Edit3D* name = addEdit(FileChooser::kNameEdit, {6, 30, 90, 12}, kNameCapacity);
-  addList(*this, *this, FileChooser::kFileList, {6, 46, 90, 72});
-  addStatic(kLabel, QStringLiteral("&Directories :"), {104, 20, 90, 9});
-  addList(*this, *this, FileChooser::kFolderList, {104, 30, 90, 88});
+  Edit3D* name = addFileChooserControls(*this);
 
   addGroupBox(kDispositionGroup, QStringLiteral(" Disposition "), {6, 122, 238, 24});
   addRadio(kCreateNew, QStringLiteral("Create new database"), {12, 132, 100, 10});
@@ -71,16 +55,9 @@ void ImportDialog::command(int id, int detail) {
     case kOk:
     case FileChooser::kOkCommand:
       createNewDatabase_ = dispositionGroup_->selected() == kCreateNew;
-      switch (chooser_->accept()) {
-        case FileChooser::Outcome::accepted:
-          context_.gedcomPath = chooser_->result();
-          done(1);
-          break;
-        case FileChooser::Outcome::refused:
-          context_.dialogs.beep();
-          break;
-        case FileChooser::Outcome::folderChanged:
-          break;
+      if (chooser_->acceptOrBeep(context_.dialogs)) {
+        context_.gedcomPath = chooser_->result();
+        done(1);
       }
       break;
     case kExit:

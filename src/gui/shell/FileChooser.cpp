@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/look/ControlHost.h"
+#include "gui/platform/SystemDialogs.h"
 #include "gui/shell/PathLabel.h"
 
 namespace kinvela {
@@ -177,6 +178,19 @@ FileChooser::Outcome FileChooser::accept() {
   }
   result_ = inFolder(name);
   return name.contains(u'*') ? Outcome::refused : Outcome::accepted;
+}
+
+bool FileChooser::acceptOrBeep(SystemDialogs& dialogs) {
+  switch (accept()) {
+    case Outcome::accepted:
+      return true;
+    case Outcome::refused:
+      dialogs.beep();
+      break;
+    case Outcome::folderChanged:
+      break;
+  }
+  return false;
 }
 
 }  // namespace kinvela

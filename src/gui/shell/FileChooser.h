@@ -11,6 +11,7 @@ class QWidget;
 namespace kinvela {
 
 class PathLabel;
+class SystemDialogs;
 
 // The file and folder chooser that lives inside the file dialogs and the GEDCOM dialogs:
 // list 880 holds the files of the current folder that match the mask, list 881 the
@@ -45,6 +46,9 @@ class FileChooser {
   // The full path of the name in 882 goes into result() (a name beginning with "/" is
   // taken as it stands), unless the name is a folder's path.
   Outcome accept();
+  // OK as every dialog with a chooser takes it: true when a file is chosen; a refused name
+  // beeps, and a folder's path leaves the dialog open in that folder.
+  bool acceptOrBeep(SystemDialogs& dialogs);
 
   const QString& result() const { return result_; }
 

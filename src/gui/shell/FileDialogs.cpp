@@ -27,17 +27,22 @@ QListWidget* addList(ControlHost& host, QWidget& dialog, int id, const QRect& un
 
 }  // namespace
 
+Edit3D* addFileChooserControls(Dialog3D& dialog) {
+  dialog.addStatic(kLabel, QStringLiteral("Directory :"), {6, 6, 44, 9});
+  dialog.place(new PathLabel(&dialog), FileChooser::kFolderText, {50, 6, 194, 9});
+  dialog.addStatic(kLabel, QStringLiteral("File &name :"), {6, 20, 90, 9});
+  Edit3D* name = dialog.addEdit(FileChooser::kNameEdit, {6, 30, 90, 12}, kNameCapacity);
+  addList(dialog, dialog, FileChooser::kFileList, {6, 46, 90, 72});
+  dialog.addStatic(kLabel, QStringLiteral("&Directories :"), {104, 20, 90, 9});
+  addList(dialog, dialog, FileChooser::kFolderList, {104, 30, 90, 88});
+  return name;
+}
+
 FileNameDialog::FileNameDialog(QWidget* parent, const QString& resourceName, const QString& caption,
                                const QString& mask, SystemDialogs& dialogs)
     : Dialog3D(parent, resourceName, caption, kDialogSize), dialogs_(dialogs) {
   setHelpContext(*this, kFileDialogsHelp);
-  addStatic(kLabel, QStringLiteral("Directory :"), {6, 6, 44, 9});
-  place(new PathLabel(this), FileChooser::kFolderText, {50, 6, 194, 9});
-  addStatic(kLabel, QStringLiteral("File &name :"), {6, 20, 90, 9});
-  Edit3D* name = addEdit(FileChooser::kNameEdit, {6, 30, 90, 12}, kNameCapacity);
-  addList(*this, *this, FileChooser::kFileList, {6, 46, 90, 72});
-  addStatic(kLabel, QStringLiteral("&Directories :"), {104, 20, 90, 9});
-  addList(*this, *this, FileChooser::kFolderList, {104, 30, 90, 88});
+  Edit3D* name = addFileChooserControls(*this);
   addButton(kOkButton, QStringLiteral("&Ok"), {202, 30, 42, 14}, true);
   addButton(kExitButton, QStringLiteral("&Exit"), {202, 48, 42, 14});
 
@@ -51,16 +56,7 @@ void FileNameDialog::command(int id, int detail) {
   switch (id) {
     case kOkButton:
     case FileChooser::kOkCommand:
-      switch (chooser_->accept()) {
-        case FileChooser::Outcome::accepted:
-          if (mayClose()) done(1);
-          break;
-        case FileChooser::Outcome::refused:
-          dialogs_.beep();
-          break;
-        case FileChooser::Outcome::folderChanged:
-          break;
-      }
+      if (chooser_->acceptOrBeep(dialogs_) && mayClose()) done(1);
       break;
     case kExitButton:
       done(2);

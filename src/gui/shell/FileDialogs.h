@@ -10,6 +10,12 @@ namespace kinvela {
 
 class SystemDialogs;
 
+class Edit3D;
+
+// The chooser's controls 880-883 with their labels, where the file dialogs and the import
+// dialog have them; gives the name edit.
+Edit3D* addFileChooserControls(Dialog3D& dialog);
+
 // What FILE_OPEN and FILE_SAVE share: the chooser's controls, "&Ok" (101, default) and
 // "&Exit" (100). OK closes with 1 when the chooser accepts the name (and the dialog
 // agrees), changes into a folder whose path was typed, and else beeps; the dialog stays.
