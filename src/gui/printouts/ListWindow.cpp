@@ -29,6 +29,7 @@
 #include "gui/shell/PrintAbortDialog.h"
 #include "gui/shell/ReportPrinter.h"
 #include "gui/shell/StatusBar.h"
+#include "gui/shell/WindowPlacement.h"
 
 namespace kinvela {
 
@@ -54,12 +55,6 @@ QString askWithQtDialog(QWidget* owner, const QString& start) {
   const QString startName = start.contains(QLatin1Char('*')) ? QString() : start;
   return QFileDialog::getSaveFileName(owner, QStringLiteral("Write to file"), startName,
                                       QStringLiteral("Text files (*.txt);;All files (*)"));
-}
-
-WindowRect windowRectOf(const QRect& g) {
-  return {static_cast<std::int16_t>(g.left()), static_cast<std::int16_t>(g.top()),
-          static_cast<std::int16_t>(g.left() + g.width()),
-          static_cast<std::int16_t>(g.top() + g.height())};
 }
 
 // A printer whose page size is unknown cannot be laid out on.
@@ -105,8 +100,7 @@ ListWindow::ListWindow(QWidget* owner, Printouts& printouts)
   setWindowTitle(toQString(printoutTitle(job)));
 
   setGeometry(kStartGeometry);
-  const WindowRect& r = printouts_.profile.windowRects[kPrintoutWindowRect - 1];
-  if (r.right > r.left && r.bottom > r.top) setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  placeFromProfile(*this, printouts_.profile, kPrintoutWindowRect);
   // The arrow and page keys scroll the sheets.
   scrollArea_->setFocus();
   layOut();
@@ -248,8 +242,7 @@ void ListWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {
-  storePlacement(printouts_.profile, kPrintoutWindowRect, windowRectOf(geometry()),
-                 isMaximized() || isMinimized());
+  storeWindowPlacement(printouts_.profile, kPrintoutWindowRect, *this);
   // The text search keeps its hits; every other set belongs to the window.
   if (printouts_.job.kind != ReportKind::textSearch) printouts_.job.set = PrintSet{};
   event->accept();

@@ -36,6 +36,7 @@
 #include "gui/shell/GeneralSetupWindow.h"
 #include "gui/shell/GuiPrompts.h"
 #include "gui/shell/MainMenu.h"
+#include "gui/shell/WindowPlacement.h"
 #include "gui/statistics/StatSelectDialog.h"
 #include "gui/trees/PrintWindow.h"
 #include "gui/trees/TreeSetupDialog.h"
@@ -131,7 +132,7 @@ MainWindow::MainWindow(AppContext& app)
 
   app_.dialogs.setMainWindow(this);
   profile_ = loadProfile(app_.profileFile, app_.machine).profile;
-  placeFromProfile();
+  placeFromProfile(*this, profile_, kMainWindowRect);
   if (profile_.autoOpen) autoOpenDatabase(database_, profile_, app_.prompts);
   showCaption();
 }
@@ -181,13 +182,6 @@ void MainWindow::buildToolbar() {
     button->setEnabled(isCommandEnabled(row.command));
     connect(button, &QAbstractButton::clicked, this, [this, id = row.id] { runCommand(id); });
   }
-}
-
-void MainWindow::placeFromProfile() {
-  const WindowRect& r = profile_.windowRects[kMainWindowRect - 1];
-  const QRect placed(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  // A damaged profile must not make the window vanish.
-  if (placed.width() > 0 && placed.height() > 0) setGeometry(placed);
 }
 
 QPoint MainWindow::logoPosition(QSize client) {
@@ -366,12 +360,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // The setup window writes its pages into the profile as it closes: before it is saved.
   if (setupWindow_) setupWindow_->close();
   emit databaseReplaced();
-  const QRect g = geometry();
-  storePlacement(profile_, kMainWindowRect,
-                 {static_cast<std::int16_t>(g.left()), static_cast<std::int16_t>(g.top()),
-                  static_cast<std::int16_t>(g.left() + g.width()),
-                  static_cast<std::int16_t>(g.top() + g.height())},
-                 isMaximized() || isMinimized());
+  storeWindowPlacement(profile_, kMainWindowRect, *this);
   saveProfile(profile_, app_.profileFile);
   if (!runFileCommand(FileCommand::exit, false)) {
     event->ignore();

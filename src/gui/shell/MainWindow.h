@@ -77,7 +77,6 @@ class MainWindow : public QMainWindow {
 
   void buildMenu();
   void buildToolbar();
-  void placeFromProfile();
   void showCaption();
   // A file command behind its integrity check; with a new caption when retitle. false
   // when the command was stopped.

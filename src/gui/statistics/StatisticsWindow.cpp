@@ -1,3 +1,4 @@
+#include "gui/shell/WindowPlacement.h"
 #include "gui/statistics/StatisticsWindow.h"
 
 #include <QMenuBar>
@@ -56,9 +57,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner, const StatResult& result, Pro
   setCentralWidget(chartArea_);
 
   setGeometry(kStartGeometry);
-  const WindowRect& r = profile_.windowRects[kStatisticsWindowRect - 1];
-  const QRect placed(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  if (placed.width() > 0 && placed.height() > 0) setGeometry(placed);
+  placeFromProfile(*this, profile_, kStatisticsWindowRect);
   if (profile_.maximizeStatistics) setWindowState(Qt::WindowMaximized);
 }
 

@@ -1,3 +1,4 @@
+#include "gui/shell/WindowPlacement.h"
 #include "gui/trees/PrintWindow.h"
 
 #include <QAction>
@@ -122,7 +123,7 @@ PrintWindow::PrintWindow(const TreeRequest& request, TreeOutput output, const Tr
   });
   connect(canvas_, &PrintCanvas::doubleClicked, this, [this](QPoint at) { doubleClicked(at); });
   connect(canvas_, &PrintCanvas::rightPressed, this, [this] { showAllPages(); });
-  placeFromProfile();
+  placeFromProfile(*this, context_.profile, kTreePrintWindowRect);
   if (context_.profile.maximizeTrees) {
     showMaximized();
   } else {
@@ -145,12 +146,6 @@ void PrintWindow::buildMenu() {
     action->setObjectName(QStringLiteral("id%1").arg(id));
     connect(action, &QAction::triggered, this, [this, id = id] { runCommand(id); });
   }
-}
-
-void PrintWindow::placeFromProfile() {
-  const WindowRect& r = context_.profile.windowRects[kTreePrintWindowRect - 1];
-  const QRect placed(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  if (placed.width() > 0 && placed.height() > 0) setGeometry(placed);
 }
 
 QAction* PrintWindow::menuAction(int id) const {
@@ -317,12 +312,7 @@ void PrintWindow::fontSetup() {
 }
 
 void PrintWindow::closeEvent(QCloseEvent* event) {
-  const QRect g = geometry();
-  storePlacement(context_.profile, kTreePrintWindowRect,
-                 {static_cast<std::int16_t>(g.left()), static_cast<std::int16_t>(g.top()),
-                  static_cast<std::int16_t>(g.left() + g.width()),
-                  static_cast<std::int16_t>(g.top() + g.height())},
-                 isMaximized() || isMinimized());
+  storeWindowPlacement(context_.profile, kTreePrintWindowRect, *this);
   event->accept();
 }
 

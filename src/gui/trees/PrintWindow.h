@@ -71,7 +71,6 @@ class PrintWindow : public QMainWindow {
 
  private:
   void buildMenu();
-  void placeFromProfile();
 
   void layoutPages();
   void repaintNow();

@@ -1,3 +1,4 @@
+#include "gui/shell/WindowPlacement.h"
 #include "gui/trees/TreeWindow.h"
 
 #include <QAction>
@@ -94,7 +95,7 @@ TreeWindow::TreeWindow(const TreeRequest& request, const TreeContext& context)
   state_ = std::make_unique<TreeWindowState>(*layout_, request.person);
   buildMenu();
   buildClient();
-  placeFromProfile();
+  placeFromProfile(*this, context_.profile, kTreeWindowRect);
   if (context_.profile.maximizeTrees) {
     showMaximized();
   } else {
@@ -175,13 +176,6 @@ void TreeWindow::changeEvent(QEvent* event) {
     canvas_->forgetOverview();
   }
   QMainWindow::changeEvent(event);
-}
-
-void TreeWindow::placeFromProfile() {
-  const WindowRect& r = context_.profile.windowRects[kTreeWindowRect - 1];
-  const QRect placed(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  // A damaged profile must not make the window vanish.
-  if (placed.width() > 0 && placed.height() > 0) setGeometry(placed);
 }
 
 QAction* TreeWindow::menuAction(int id) const {
@@ -321,12 +315,7 @@ void TreeWindow::showStatus() {
 }
 
 void TreeWindow::closeEvent(QCloseEvent* event) {
-  const QRect g = geometry();
-  storePlacement(context_.profile, kTreeWindowRect,
-                 {static_cast<std::int16_t>(g.left()), static_cast<std::int16_t>(g.top()),
-                  static_cast<std::int16_t>(g.left() + g.width()),
-                  static_cast<std::int16_t>(g.top() + g.height())},
-                 isMaximized() || isMinimized());
+  storeWindowPlacement(context_.profile, kTreeWindowRect, *this);
   event->accept();
 }
 

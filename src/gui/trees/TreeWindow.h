@@ -70,7 +70,6 @@ class TreeWindow : public QMainWindow {
  private:
   void buildMenu();
   void buildClient();
-  void placeFromProfile();
 
   void toggleMode();
   void findPerson();
