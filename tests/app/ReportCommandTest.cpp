@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,11 +15,6 @@ namespace kinvela::test {
 namespace {
 
 const std::string kFamily = fixturePath("SmallFamily.gen");
-
-std::string readText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The names of a person list without data: each person is an empty line and its name.
 std::vector<std::string> listedNames(const std::string& text) {
@@ -53,7 +46,7 @@ TEST_P(KinvtoolReportSelection, PrintsThePersonsOfTheSelectionInItsOrder) {
   const ToolRun run = runKinvtool(words);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(listedNames(readText(file)), GetParam().names);
+  EXPECT_EQ(listedNames(fileText(file)), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +73,7 @@ TEST(KinvtoolReport, TheTextIsWhatWriteToFileWritesWithTheChosenDataOnly) {
   const ToolRun run = runKinvtool({"report", kFamily, "--kind", "6", "--text", file,
                                    "--profile", "none"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::string text = readText(file);
+  const std::string text = fileText(file);
   EXPECT_TRUE(text.starts_with("\r\n\tNo.\tName\tFath.\tMoth.\tSpouse(s)\r\n\t1\tHans Peter Jensen"))
       << text;
   EXPECT_NE(text.find("\r\n\t3\tS\xC3\xB8ren Jensen   \t1\t2\t -"), std::string::npos) << text;
@@ -90,7 +83,7 @@ TEST(KinvtoolReport, TheTextIsWhatWriteToFileWritesWithTheChosenDataOnly) {
                          "one", "--person", "1", "--text", sexOnly, "--profile", "none"})
                 .exitCode,
             0);
-  EXPECT_EQ(readText(sexOnly), "\r\n\r\n\tHans Peter Jensen\r\n\tSex :\tMale");
+  EXPECT_EQ(fileText(sexOnly), "\r\n\r\n\tHans Peter Jensen\r\n\tSex :\tMale");
 }
 
 TEST(KinvtoolReport, EveryKindPrintsToAPdf) {
@@ -101,7 +94,7 @@ TEST(KinvtoolReport, EveryKindPrintsToAPdf) {
                                      "--person", "1", "--pdf", file, "--profile", "none"});
 #ifdef KINVTOOL_DRAWS_PICTURES
     EXPECT_EQ(run.exitCode, 0) << kind << ": " << run.err;
-    EXPECT_TRUE(readText(file).starts_with("%PDF-")) << kind;
+    EXPECT_TRUE(fileText(file).starts_with("%PDF-")) << kind;
 #else
     EXPECT_EQ(run.exitCode, 1) << kind;
     EXPECT_TRUE(isOneLine(run.err)) << run.err;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +30,12 @@ inline void PrintTo(const WrongCall& c, std::ostream* os) { *os << c.name; }
 // Whether text is one line that ends in its line end, as every failure message is.
 inline bool isOneLine(const std::string& text) {
   return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+// What a file the tool wrote holds, byte for byte; "" when there is none.
+inline std::string fileText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace kinvela::test

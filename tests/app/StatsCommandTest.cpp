@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -100,8 +98,7 @@ TEST_P(KinvtoolStatsPdf, PrintsTheChartIntoTheFile) {
   EXPECT_EQ(run.out, "");
 #ifdef KINVTOOL_DRAWS_PICTURES
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = fileText(file.string());
   EXPECT_TRUE(bytes.starts_with("%PDF-"));
   std::size_t pages = 0;
   for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;

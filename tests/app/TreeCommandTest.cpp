@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -110,8 +108,7 @@ TEST_P(KinvtoolTreePicture, DrawsTheTreeIntoTheFile) {
   EXPECT_EQ(run.out, "");
 #ifdef KINVTOOL_DRAWS_PICTURES
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = fileText(file.string());
   EXPECT_TRUE(bytes.starts_with(GetParam().signature));
   EXPECT_GT(bytes.size(), 1000u) << "a picture of three boxes";
 #else
@@ -149,8 +146,7 @@ TEST_P(KinvtoolTreePages, PrintsThePagesIntoAPdf) {
   EXPECT_EQ(run.out, "");
 #ifdef KINVTOOL_DRAWS_PICTURES
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = fileText(file.string());
   EXPECT_TRUE(bytes.starts_with("%PDF-"));
   EXPECT_NE(bytes.find("/Count " + std::to_string(GetParam().pages) + "\n"), std::string::npos);
   EXPECT_GT(bytes.size(), 1000u) << "a page with three boxes";

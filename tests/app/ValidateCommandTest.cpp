@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -83,8 +81,7 @@ TEST(KinvtoolValidatePdf, PrintsTheReportOfTheFindings) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8);
 #ifdef KINVTOOL_DRAWS_PICTURES
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = fileText(file);
   EXPECT_TRUE(bytes.starts_with("%PDF-"));
   EXPECT_GT(bytes.size(), 1000u);
 #else
