@@ -21,9 +21,7 @@ class FamilyGroupPrintout : public SheetPrintout {
   void measureColumns() override {
     left_ = boxLeft();
     right_ = boxRight();
-    lab_ = left_ + dx(5);
-    valX_ = lab_ + textWidth("ABCDEFGHIJKLMNO");
-    placeX_ = valX_ + textWidth("12 MAR 1993    ");
+    measureSheetColumns();
   }
 
   bool layOutRecord(int index) override {
@@ -131,7 +129,7 @@ class FamilyGroupPrintout : public SheetPrintout {
     return true;
   }
 
-  int left_ = 0, right_ = 0, lab_ = 0, valX_ = 0, placeX_ = 0;
+  int left_ = 0, right_ = 0;
   AgeTexts ages_;
 };
 

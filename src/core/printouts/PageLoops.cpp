@@ -64,6 +64,12 @@ void SheetPrintout::layOutPage(int page) {
   completeRecord();
 }
 
+void SheetPrintout::measureSheetColumns() {
+  lab_ = boxLeft() + dx(5);
+  valX_ = lab_ + textWidth("ABCDEFGHIJKLMNO");
+  placeX_ = valX_ + textWidth("12 MAR 1993    ");
+}
+
 void SheetPrintout::drawNameBox(const std::string& name) {
   if (fileMode()) {
     std::string& file = job().textFile;

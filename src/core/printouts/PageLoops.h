@@ -46,6 +46,10 @@ class SheetPrintout : public ReportPrintout {
   // The box's left and right edges.
   int boxLeft() const { return xAt(15); }
   int boxRight() const { return xAt(job().printerWidthMm) - dx(15); }
+  // The columns of every sheet: labels, values (a date) and places.
+  void measureSheetColumns();
+
+  int lab_ = 0, valX_ = 0, placeX_ = 0;
 
  private:
   int stalledPages_ = 0;

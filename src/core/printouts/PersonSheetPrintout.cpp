@@ -22,9 +22,7 @@ class PersonSheetPrintout : public SheetPrintout {
  private:
   void measureColumns() override {
     left_ = boxLeft();
-    lab_ = left_ + dx(5);
-    valX_ = lab_ + textWidth("ABCDEFGHIJKLMNO");
-    placeX_ = valX_ + textWidth("12 MAR 1993    ");
+    measureSheetColumns();
   }
 
   bool layOutRecord(int index) override {
@@ -207,7 +205,7 @@ class PersonSheetPrintout : public SheetPrintout {
     return true;
   }
 
-  int left_ = 0, lab_ = 0, valX_ = 0, placeX_ = 0;
+  int left_ = 0;
 };
 
 }  // namespace

@@ -22,9 +22,7 @@ class WorksheetPrintout : public SheetPrintout {
   bool blank() const { return job().kind == ReportKind::blankWorksheets; }
 
   void measureColumns() override {
-    lab_ = boxLeft() + dx(5);
-    valX_ = lab_ + textWidth("ABCDEFGHIJKLMNO");
-    placeX_ = valX_ + textWidth("12 MAR 1993    ");
+    measureSheetColumns();
     ruleEnd_ = boxRight() - dx(5);
     gap_ = dx(4);
     setLineHeight(static_cast<int>(std::lround(job().printerLineHeight * job().scaleY * 1.5)));
@@ -157,7 +155,7 @@ class WorksheetPrintout : public SheetPrintout {
     return true;
   }
 
-  int lab_ = 0, valX_ = 0, placeX_ = 0, ruleEnd_ = 0, gap_ = 0;
+  int ruleEnd_ = 0, gap_ = 0;
 };
 
 }  // namespace
