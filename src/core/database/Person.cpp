@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstddef>
+#include <iterator>
 
 #include "core/database/TextSlot.h"
 #include "core/text/StringTable.h"
@@ -156,9 +158,19 @@ void Person::clearLinks() {
 std::string Person::numberText() const { return std::to_string(number()); }
 
 std::string Person::nameWithNumber(bool withNumber) const {
-  std::string result = name();
-  if (withNumber) result += " (" + numberText() + ")";
+  std::string result;
+  appendNameWithNumber(result, withNumber);
   return result;
+}
+
+void Person::appendNameWithNumber(std::string& out, bool withNumber) const {
+  out += name();
+  if (!withNumber) return;
+  char digits[8];  // a 16-bit number
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), number()).ptr;
+  out += " (";
+  out.append(digits, static_cast<std::size_t>(end - digits));
+  out += ')';
 }
 
 const std::string& Person::textSlot(int slot) const {

@@ -109,6 +109,8 @@ class Person {
   const std::string& reference() const { return textSlot(kReferenceSlot); }
   std::string numberText() const;
   std::string nameWithNumber(bool withNumber) const;
+  // The same, appended to out: lists build many names in one buffer.
+  void appendNameWithNumber(std::string& out, bool withNumber) const;
   // Text slot 1..10 ("" when out of range); setTextSlot replaces it (cut to 65534 bytes).
   const std::string& textSlot(int slot) const;
   void setTextSlot(int slot, std::string_view text);

@@ -1,8 +1,6 @@
 #include "core/printouts/LayoutParts.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 #include "core/dates/Ages.h"
 #include "core/shell/Profile.h"
@@ -41,33 +39,15 @@ const std::string& AgeTexts::of(const ReportPrintout& printout, const Person& pe
   return *age;
 }
 
-namespace {
-
-// Built in place: names are the most frequent texts of the person printouts.
-void appendNumberedName(std::string& out, const Person& person) {
-  char digits[8];  // a 16-bit number
-  char* end = std::to_chars(std::begin(digits), std::end(digits), person.number()).ptr;
-  out += person.name();
-  out += " (";
-  out.append(digits, static_cast<std::size_t>(end - digits));
-  out += ')';
-}
-
-}  // namespace
-
 std::string shownName(const ReportPrintout& printout, const Person& person) {
-  if (!printout.job().choice(DataChoice::idNumber)) return person.name();
-  std::string name;
-  name.reserve(person.name().size() + 8);  // " (" + up to 5 digits + ")"
-  appendNumberedName(name, person);
-  return name;
+  return person.nameWithNumber(printout.job().choice(DataChoice::idNumber));
 }
 
 std::string_view shownName(const ReportPrintout& printout, const Person& person,
                            std::string& buffer) {
   if (!printout.job().choice(DataChoice::idNumber)) return person.name();
   buffer.clear();
-  appendNumberedName(buffer, person);
+  person.appendNameWithNumber(buffer, true);
   return buffer;
 }
 
