@@ -16,18 +16,25 @@ namespace {
 constexpr int kFirstQualifierText = 13;
 constexpr int kQualifierCount = 3;
 
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The words the parser reads and writes, taken from the string table once: the table
 // never changes while the program runs, and looking a word up on every comparison cost
 // more than the rest of a parse.
 struct DateWords {
   std::array<std::string, 13> months;                       // "xxx", then "Jan" .. "Dec"
+  std::array<std::string, 13> foldedMonths;                 // the same with a-z for A-Z
   std::array<std::string, kQualifierCount + 1> qualifiers;  // "", then "Bef", "Abt", "Aft"
 };
 
 const DateWords& dateWords() {
   static const DateWords words = [] {
     DateWords w;
-    for (int m = 0; m <= 12; ++m) w.months[static_cast<std::size_t>(m)] = text(m);
+    for (std::size_t m = 0; m < w.months.size(); ++m) {
+      w.months[m] = text(static_cast<int>(m));
+      w.foldedMonths[m] = w.months[m];
+      for (char& c : w.foldedMonths[m]) c = lowerAscii(c);
+    }
     for (int q = 1; q <= kQualifierCount; ++q) {
       w.qualifiers[static_cast<std::size_t>(q)] = text(kFirstQualifierText + q - 1);
     }
@@ -44,7 +51,6 @@ bool isDateFormat(DateFormat format) { return format >= 0 && format < kDateForma
 bool isMonthFirst(DateFormat format) { return format >= 5 && format <= 7; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Only a-z fold: the names may hold other Windows-1252 letters, which must match exactly.
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -68,11 +74,16 @@ std::optional<std::int32_t> readNumber(std::string_view s) {
   return negative ? -value : value;
 }
 
-// 1..12 when word is a month's short name, else 0.
+// 1..12 when word is a month's short name, else 0. The word is folded once, not again
+// for each of the twelve names.
 std::int16_t monthOfName(std::string_view word) {
-  const auto& months = dateWords().months;
+  if (word.size() != 3) return 0;
+  const std::array<char, 3> folded = {lowerAscii(word[0]), lowerAscii(word[1]), lowerAscii(word[2])};
+  const auto& months = dateWords().foldedMonths;
   for (std::size_t m = 1; m < months.size(); ++m) {
-    if (equalIgnoringAsciiCase(word, months[m])) return static_cast<std::int16_t>(m);
+    if (months[m] == std::string_view(folded.data(), folded.size())) {
+      return static_cast<std::int16_t>(m);
+    }
   }
   return 0;
 }
@@ -87,9 +98,8 @@ int qualifierOfWord(std::string_view word) {
 }
 
 // The text the parser works on: at most 20 characters, ending at a NUL like its buffer.
-void cutToCapacity(std::string& text) {
-  const std::size_t end = std::min(text.find('\0'), kDateTextCapacity);
-  if (end < text.size()) text.resize(end);
+std::string_view cutToCapacity(std::string_view text) {
+  return text.substr(0, std::min(text.find('\0'), kDateTextCapacity));
 }
 
 // The character at pos must be a digit (kept: it ends the next field) or the format's
@@ -160,8 +170,7 @@ bool readFieldsBeforeYear(DateRecord& r, std::string_view text, int start, bool 
 }
 
 // Splits the text into qualifier, day, month and year; false when it is not a date.
-bool splitDate(DateRecord& r, int& qualifier) {
-  const std::string_view text = r.inputText;
+bool splitDate(std::string_view text, DateRecord& r, int& qualifier) {
   if (text.size() < 3) return false;
   int start = 0;
   if (isLetter(text[0])) {
@@ -234,29 +243,34 @@ void formatDate(const DateRecord& r, int qualifier, std::string& out) {
   if (out.size() > kDateTextCapacity) out.resize(kDateTextCapacity);
 }
 
+// Reads the value of text (already cut) into r: day, month, year, sortValue and valid.
+// The texts of r are left alone.
+bool readDate(std::string_view text, DateRecord& r, int& qualifier, const Today& today) {
+  r.day = 0;
+  r.month = 0;
+  r.year = 0;
+  r.sortValue = 0;
+  r.valid = r.inFormat == kFreeFormat || text.empty();
+  if (r.valid) return true;
+  if (!isDateFormat(r.inFormat) || !splitDate(text, r, qualifier) || !inRange(r, today)) {
+    return false;
+  }
+  r.sortValue = r.year * 10000 + r.month * 100 + r.day;
+  r.valid = true;
+  return true;
+}
+
 }  // namespace
 
 bool parseDate(DateRecord& record, const Today& today) {
-  cutToCapacity(record.inputText);
-  record.day = 0;
-  record.month = 0;
-  record.year = 0;
-  record.sortValue = 0;
+  record.inputText.resize(cutToCapacity(record.inputText).size());
   record.outputText = record.inputText;
-  record.valid = false;
-  if (record.inFormat == kFreeFormat || record.inputText.empty()) {
-    record.valid = true;
-    return true;
-  }
   int qualifier = 0;
-  if (!isDateFormat(record.inFormat) || !splitDate(record, qualifier) || !inRange(record, today)) {
-    return false;
-  }
-  if (isDateFormat(record.outFormat) && record.outFormat != kFreeFormat) {
+  if (!readDate(record.inputText, record, qualifier, today)) return false;
+  const bool tested = record.inFormat != kFreeFormat && !record.inputText.empty();
+  if (tested && isDateFormat(record.outFormat) && record.outFormat != kFreeFormat) {
     formatDate(record, qualifier, record.outputText);
   }
-  record.sortValue = record.year * 10000 + record.month * 100 + record.day;
-  record.valid = true;
   return true;
 }
 
@@ -273,8 +287,8 @@ DateRecord parseDateValue(std::string_view text, DateFormat format, const Today&
   DateRecord record;
   record.inFormat = format;
   record.outFormat = kFreeFormat;
-  record.inputText.assign(text.substr(0, kDateTextCapacity));
-  parseDate(record, today);
+  int qualifier = 0;
+  readDate(cutToCapacity(text), record, qualifier, today);
   return record;
 }
 

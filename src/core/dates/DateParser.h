@@ -40,8 +40,9 @@ bool parseDate(DateRecord& record, const Today& today);
 // text parsed with format as input and output format.
 DateRecord parseDateText(std::string_view text, DateFormat format, const Today& today);
 
-// text parsed with format for its value alone (day, month, year, sortValue, valid): no
-// output text is written, which is most of a parse's cost where only the value counts.
+// text parsed with format for its value alone (day, month, year, sortValue, valid): the
+// record's texts stay empty, since copying and writing them is most of a parse's cost
+// where only the value counts.
 DateRecord parseDateValue(std::string_view text, DateFormat format, const Today& today);
 
 // "5 Mar 1996": day without leading zero, the month's short name, the year.

@@ -39,7 +39,11 @@ struct Rect {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
   }
-  bool intersects(const Rect& other) const { return !intersected(other).isEmpty(); }
+  // The same as !intersected(other).isEmpty(), without making the rectangle.
+  bool intersects(const Rect& other) const {
+    return std::max(left, other.left) < std::min(right, other.right) &&
+           std::max(top, other.top) < std::min(bottom, other.bottom);
+  }
   Rect inset(int dx, int dy) const { return {left + dx, top + dy, right - dx, bottom - dy}; }
 
   bool operator==(const Rect&) const = default;

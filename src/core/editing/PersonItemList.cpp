@@ -1,6 +1,7 @@
 #include "core/editing/PersonItemList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -16,13 +17,26 @@ unsigned char folded(char c) {
 // An item's place in the sort: its text with a-z taken as A-Z, and its place among the
 // items as inserted. Folded once, the texts compare in the plain byte order (unsigned, a
 // prefix first), so the sort does not fold every byte again in every comparison.
+// Its first eight bytes are held besides as one number, most significant first, so most
+// comparisons are settled by a single integer comparison.
 struct SortEntry {
+  std::uint64_t head;
   std::string_view key;
   std::size_t position;
 };
 
+std::uint64_t headOf(std::string_view key) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto byte = i < key.size() ? static_cast<unsigned char>(key[i]) : 0u;
+    head = head << 8 | byte;
+  }
+  return head;
+}
+
 // Each insert goes before its equals, so among equal texts the last inserted comes first.
 bool sortsBefore(const SortEntry& a, const SortEntry& b) {
+  if (a.head != b.head) return a.head < b.head;
   const int order = a.key.compare(b.key);
   return order != 0 ? order < 0 : a.position > b.position;
 }
@@ -40,7 +54,8 @@ std::vector<SortEntry> sortEntries(const std::vector<PersonListItem>& items, std
   std::size_t start = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::size_t length = items[i].text.size();
-    entries.push_back({std::string_view(keys).substr(start, length), i});
+    const std::string_view key = std::string_view(keys).substr(start, length);
+    entries.push_back({headOf(key), key, i});
     start += length;
   }
   return entries;

@@ -44,7 +44,7 @@ class FamilyGroupPrintout : public SheetPrintout {
     drawRule(left_, right_);
     if (!heading(kSpouseHeading)) return false;
     if (!nextLine()) return false;
-    if (marriage.spouse != nullptr) drawText(lab_, shownName(*this, *marriage.spouse), 'B');
+    if (marriage.spouse != nullptr) drawText(lab_, shownName(*this, *marriage.spouse, name_), 'B');
     if (!labelLine(label(family.married() ? kMarriedLabel : kNotMarriedLabel))) return false;
     drawText(valX_, family.marriageDate(), 'N');
     drawText(placeX_, family.marriagePlace(), 'N');
@@ -59,7 +59,7 @@ class FamilyGroupPrintout : public SheetPrintout {
     for (int c = 1; c <= family.childCount(); ++c) {
       const Person* child = personAt(family.child(c));
       if (!nextLine()) return false;
-      if (child != nullptr) drawText(lab_, shownName(*this, *child), 'B');
+      if (child != nullptr) drawText(lab_, shownName(*this, *child, name_), 'B');
       if (!layOutBlock(child, false)) return false;
     }
     return true;
@@ -114,23 +114,24 @@ class FamilyGroupPrintout : public SheetPrintout {
   bool layOutParents(const Person& person) {
     if (const Family* parents = familyAt(person.parentFamily())) {
       if (!labelLine(label(kFatherLabel))) return false;
-      drawText(valX_, shownNameOf(*this, parents->husband()), 'B');
+      drawText(valX_, shownNameOf(*this, parents->husband(), name_), 'B');
       if (!labelLine(label(kMotherLabel))) return false;
-      drawText(valX_, shownNameOf(*this, parents->wife()), 'B');
+      drawText(valX_, shownNameOf(*this, parents->wife(), name_), 'B');
     }
     if (const Person* father = personAt(person.adoptiveFather())) {
       if (!labelLine(label(kAdoptiveFatherLabel))) return false;
-      drawText(valX_, shownName(*this, *father), 'B');
+      drawText(valX_, shownName(*this, *father, name_), 'B');
     }
     if (const Person* mother = personAt(person.adoptiveMother())) {
       if (!labelLine(label(kAdoptiveMotherLabel))) return false;
-      drawText(valX_, shownName(*this, *mother), 'B');
+      drawText(valX_, shownName(*this, *mother, name_), 'B');
     }
     return true;
   }
 
   int left_ = 0, right_ = 0;
   AgeTexts ages_;
+  std::string name_;  // the shown name being drawn
 };
 
 }  // namespace

@@ -52,8 +52,13 @@ std::string_view shownName(const ReportPrintout& printout, const Person& person,
 }
 
 std::string shownNameOf(const ReportPrintout& printout, int number) {
+  std::string buffer;
+  return std::string(shownNameOf(printout, number, buffer));
+}
+
+std::string_view shownNameOf(const ReportPrintout& printout, int number, std::string& buffer) {
   const Person* person = printout.personAt(number);
-  return person != nullptr ? shownName(printout, *person) : std::string();
+  return person != nullptr ? shownName(printout, *person, buffer) : std::string_view();
 }
 
 Marriage marriageOf(const ReportPrintout& printout, const Person& person, int i) {

@@ -91,6 +91,7 @@ class AgeTexts {
  private:
   std::vector<std::optional<std::string>> ages_;  // by person number
 };
+
 // A person's name in a printout: with its number when "Id #" is chosen.
 std::string shownName(const ReportPrintout& printout, const Person& person);
 // The same without a string per name: the person's own name, or the numbered one built
@@ -99,6 +100,7 @@ std::string_view shownName(const ReportPrintout& printout, const Person& person,
                            std::string& buffer);
 // The shown name of person number, "" for none.
 std::string shownNameOf(const ReportPrintout& printout, int number);
+std::string_view shownNameOf(const ReportPrintout& printout, int number, std::string& buffer);
 // An event's date and place as the person holds them, read once for the test and the
 // drawing.
 struct EventTexts {

@@ -26,16 +26,6 @@ LogFont withWeight(LogFont font, int weight) {
   return font;
 }
 
-// The next piece of a wrapped text. Most pieces fit whole: one measure then takes them
-// without the search for a break, which measures every prefix.
-std::optional<LineSplit> nextPiece(std::string_view text, const Surface& surface, int width) {
-  const bool oneLine = text.find('\r') == text.npos && text.find('\n') == text.npos;
-  if (!text.empty() && oneLine && surface.textWidth(text) < width) {
-    return LineSplit{text, text.substr(text.size())};
-  }
-  return nextLineFitting(text, surface, width);
-}
-
 }  // namespace
 
 ReportPrintout::ReportPrintout(PrintJob& job, const ReportContext& context, std::string title)
@@ -202,7 +192,7 @@ bool ReportPrintout::drawWrapped(std::string_view text, int x, int xNext) {
   selectNormalFont();
   bool first = true;
   for (;;) {
-    const auto piece = nextPiece(rest, *surface_, lineRect_.right - x - 10);
+    const auto piece = nextLineFitting(rest, *surface_, lineRect_.right - x - 10);
     if (!piece) return true;
     if (!first && !nextLine()) return false;
     drawText(x, piece->line, 'n');

@@ -109,7 +109,7 @@ TEST_P(DateParserCases, SplitsChecksAndRewrites) {
   EXPECT_EQ(r.outputText, c.output);
 }
 
-// The value alone is the same value; its output text stays as typed.
+// The value alone is the same value.
 TEST_P(DateParserCases, ValueAloneReadsTheSameValue) {
   const ParseCase& c = GetParam();
   const DateRecord r = parseDateValue(c.text, c.format, kToday);
@@ -118,7 +118,6 @@ TEST_P(DateParserCases, ValueAloneReadsTheSameValue) {
   EXPECT_EQ(r.month, c.month);
   EXPECT_EQ(r.year, c.year);
   EXPECT_EQ(r.sortValue, c.sortValue);
-  EXPECT_EQ(r.outputText, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFormats, DateParserCases, ::testing::ValuesIn(kParseCases),
