@@ -61,8 +61,9 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 // Blanks in front are skipped, then an optional sign and nothing but digits.
 std::optional<std::int32_t> readNumber(std::string_view s) {
-  std::size_t i = s.find_first_not_of(' ');
-  if (i == std::string_view::npos) return std::nullopt;
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i == s.size()) return std::nullopt;
   const bool negative = s[i] == '-';
   if (s[i] == '-' || s[i] == '+') ++i;
   if (i == s.size()) return std::nullopt;
