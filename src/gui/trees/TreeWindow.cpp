@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <array>
 #include <string>
 
@@ -147,6 +148,7 @@ void TreeWindow::buildClient() {
             [this, bar] { scrolled(*bar, ScrollAction::thumbPosition); });
   }
 
+  canvas_->installEventFilter(this);
   connect(canvas_, &TreeCanvas::resized, this, [this] { resized(); });
   connect(canvas_, &TreeCanvas::leftPressed, this,
           [this](QPoint at) { state_->press(at.x(), at.y()); });
@@ -164,6 +166,13 @@ void TreeWindow::buildClient() {
 }
 
 bool TreeWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window takes the wheel over the picture, and over a scroll bar, which would move
+  // its thumb without the picture.
+  if (event->type() == QEvent::Wheel &&
+      (watched == canvas_ || watched == horizontalBar_ || watched == verticalBar_)) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == horizontalBar_) scrolled(*horizontalBar_, ScrollAction::endScroll);
     if (watched == verticalBar_) scrolled(*verticalBar_, ScrollAction::endScroll);
@@ -250,32 +259,33 @@ void TreeWindow::scrolled(QScrollBar& bar, ScrollAction action) {
   canvas_->update();
 }
 
+void TreeWindow::scrollOnce(QScrollBar& bar, ScrollAction action) {
+  if (state_->overview()) return;
+  scrolled(bar, action);
+  scrolled(bar, ScrollAction::endScroll);
+}
+
 // The keys do what the scroll bars do, so a large tree can be read without a mouse;
 // Escape closes the window like the other windows of the program.
 void TreeWindow::keyPressEvent(QKeyEvent* event) {
-  const auto scroll = [this](QScrollBar& bar, ScrollAction action) {
-    if (state_->overview()) return;
-    scrolled(bar, action);
-    scrolled(bar, ScrollAction::endScroll);
-  };
   switch (event->key()) {
     case Qt::Key_Left:
-      scroll(*horizontalBar_, ScrollAction::lineBack);
+      scrollOnce(*horizontalBar_, ScrollAction::lineBack);
       break;
     case Qt::Key_Right:
-      scroll(*horizontalBar_, ScrollAction::lineOn);
+      scrollOnce(*horizontalBar_, ScrollAction::lineOn);
       break;
     case Qt::Key_Up:
-      scroll(*verticalBar_, ScrollAction::lineBack);
+      scrollOnce(*verticalBar_, ScrollAction::lineBack);
       break;
     case Qt::Key_Down:
-      scroll(*verticalBar_, ScrollAction::lineOn);
+      scrollOnce(*verticalBar_, ScrollAction::lineOn);
       break;
     case Qt::Key_PageUp:
-      scroll(*verticalBar_, ScrollAction::pageBack);
+      scrollOnce(*verticalBar_, ScrollAction::pageBack);
       break;
     case Qt::Key_PageDown:
-      scroll(*verticalBar_, ScrollAction::pageOn);
+      scrollOnce(*verticalBar_, ScrollAction::pageOn);
       break;
     case Qt::Key_Escape:
       close();
@@ -283,6 +293,20 @@ void TreeWindow::keyPressEvent(QKeyEvent* event) {
     default:
       QMainWindow::keyPressEvent(event);
   }
+}
+
+void TreeWindow::wheelEvent(QWheelEvent* event) {
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+  QPoint delta = event->angleDelta();
+  if (event->modifiers() & Qt::ShiftModifier) delta = {delta.y(), delta.x()};
+  wheelRest_ += delta;
+  const auto turn = [this](QScrollBar& bar, int& rest) {
+    for (; rest >= kNotch; rest -= kNotch) scrollOnce(bar, ScrollAction::lineBack);
+    for (; rest <= -kNotch; rest += kNotch) scrollOnce(bar, ScrollAction::lineOn);
+  };
+  turn(*verticalBar_, wheelRest_.ry());
+  turn(*horizontalBar_, wheelRest_.rx());
+  event->accept();
 }
 
 void TreeWindow::resized() {

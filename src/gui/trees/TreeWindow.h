@@ -63,6 +63,9 @@ class TreeWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The wheel scrolls as the arrow keys do, a line a notch: up and down, and across with
+  // Shift held or on a wheel that tilts.
+  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Persons may have been changed in other windows while this one was in the background.
   void changeEvent(QEvent* event) override;
@@ -75,6 +78,8 @@ class TreeWindow : public QMainWindow {
   void findPerson();
   void showOverviewDialog();
   void scrolled(QScrollBar& bar, ScrollAction action);
+  // One whole scroll as a key or a wheel notch makes it; nothing in overview mode.
+  void scrollOnce(QScrollBar& bar, ScrollAction action);
   void resized();
   // The scroll bars and the picture after the state moved.
   void showState();
@@ -91,6 +96,7 @@ class TreeWindow : public QMainWindow {
   QScrollBar* verticalBar_ = nullptr;
   StatusBar* statusBar_ = nullptr;
   std::map<int, QAction*> actions_;
+  QPoint wheelRest_;  // the part of a notch that fine-grained wheels turned so far
 };
 
 }  // namespace kinvela

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/database/Person.h"
 #include "core/database/SampleDatabase.h"
@@ -336,6 +337,42 @@ TEST_F(LargeTreeWindowTest, TheKeysScrollThePictureAndEscapeCloses) {
   QTest::keyClick(&window, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
+}
+
+// A wheel notch over the picture or over a scroll bar moves the picture a line; a
+// fine-grained wheel moves it once its turns add up to a notch; Shift turns it across.
+TEST_F(LargeTreeWindowTest, TheWheelScrollsThePictureALineANotch) {
+  TreeWindow& window = openComplete();
+  const TreeWindowState& state = window.state();
+  const auto turn = [&](QWidget* over, QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent wheel(at, over->mapToGlobal(at), {}, angle, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(over, &wheel);
+  };
+  const int down = state.verticalPosition();
+  turn(window.canvas(), {0, -120});
+  EXPECT_EQ(state.verticalPosition(), down + 1);
+  EXPECT_EQ(state.originY(), (down + 1) * state.verticalUnit());
+  turn(window.verticalBar(), {0, -120});
+  EXPECT_EQ(state.verticalPosition(), down + 2);
+  EXPECT_EQ(window.verticalBar()->value(), down + 2);
+  EXPECT_EQ(state.originY(), (down + 2) * state.verticalUnit());
+  turn(window.canvas(), {0, 60});
+  EXPECT_EQ(state.verticalPosition(), down + 2) << "half a notch moves nothing yet";
+  turn(window.canvas(), {0, 60});
+  EXPECT_EQ(state.verticalPosition(), down + 1);
+
+  const int across = state.horizontalPosition();
+  turn(window.canvas(), {0, -120}, Qt::ShiftModifier);
+  EXPECT_GT(state.horizontalPosition(), across);
+  EXPECT_EQ(state.verticalPosition(), down + 1);
+  turn(window.canvas(), {120, 0});
+  EXPECT_EQ(state.horizontalPosition(), across);
+
+  window.runCommand(TreeWindow::kToggleMode);
+  turn(window.canvas(), {0, -120});
+  EXPECT_EQ(state.verticalPosition(), down + 1) << "the overview does not scroll";
 }
 
 TEST_F(TreeWindowTest, ANarrowTreeScrollsAcrossInSteps) {
