@@ -167,10 +167,10 @@ void TreeWindow::buildClient() {
 
 bool TreeWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window takes the wheel over the picture, and over a scroll bar, which would move
-  // its thumb without the picture.
+  // its thumb without the picture; over the horizontal bar the wheel turns across.
   if (event->type() == QEvent::Wheel &&
       (watched == canvas_ || watched == horizontalBar_ || watched == verticalBar_)) {
-    wheelEvent(static_cast<QWheelEvent*>(event));
+    turnWheel(*static_cast<QWheelEvent*>(event), watched == horizontalBar_);
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
@@ -296,9 +296,14 @@ void TreeWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void TreeWindow::wheelEvent(QWheelEvent* event) {
+  turnWheel(*event, false);
+  event->accept();
+}
+
+void TreeWindow::turnWheel(const QWheelEvent& event, bool across) {
   constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
-  QPoint delta = event->angleDelta();
-  if (event->modifiers() & Qt::ShiftModifier) delta = {delta.y(), delta.x()};
+  QPoint delta = event.angleDelta();
+  if (across || (event.modifiers() & Qt::ShiftModifier)) delta = {delta.y(), delta.x()};
   wheelRest_ += delta;
   const auto turn = [this](QScrollBar& bar, int& rest) {
     for (; rest >= kNotch; rest -= kNotch) scrollOnce(bar, ScrollAction::lineBack);
@@ -306,7 +311,6 @@ void TreeWindow::wheelEvent(QWheelEvent* event) {
   };
   turn(*verticalBar_, wheelRest_.ry());
   turn(*horizontalBar_, wheelRest_.rx());
-  event->accept();
 }
 
 void TreeWindow::resized() {

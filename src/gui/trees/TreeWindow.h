@@ -63,8 +63,6 @@ class TreeWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // The wheel scrolls as the arrow keys do, a line a notch: up and down, and across with
-  // Shift held or on a wheel that tilts.
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Persons may have been changed in other windows while this one was in the background.
@@ -80,6 +78,9 @@ class TreeWindow : public QMainWindow {
   void scrolled(QScrollBar& bar, ScrollAction action);
   // One whole scroll as a key or a wheel notch makes it; nothing in overview mode.
   void scrollOnce(QScrollBar& bar, ScrollAction action);
+  // The wheel scrolls as the arrow keys do, a line a notch: up and down, and across with
+  // Shift held, on a wheel that tilts or when across is set.
+  void turnWheel(const QWheelEvent& event, bool across);
   void resized();
   // The scroll bars and the picture after the state moved.
   void showState();

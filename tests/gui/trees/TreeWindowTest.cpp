@@ -340,7 +340,8 @@ TEST_F(LargeTreeWindowTest, TheKeysScrollThePictureAndEscapeCloses) {
 }
 
 // A wheel notch over the picture or over a scroll bar moves the picture a line; a
-// fine-grained wheel moves it once its turns add up to a notch; Shift turns it across.
+// fine-grained wheel moves it once its turns add up to a notch; Shift, a tilt or the
+// horizontal bar turn it across.
 TEST_F(LargeTreeWindowTest, TheWheelScrollsThePictureALineANotch) {
   TreeWindow& window = openComplete();
   const TreeWindowState& state = window.state();
@@ -369,6 +370,9 @@ TEST_F(LargeTreeWindowTest, TheWheelScrollsThePictureALineANotch) {
   EXPECT_EQ(state.verticalPosition(), down + 1);
   turn(window.canvas(), {120, 0});
   EXPECT_EQ(state.horizontalPosition(), across);
+  turn(window.horizontalBar(), {0, -120});
+  EXPECT_GT(state.horizontalPosition(), across) << "over the horizontal bar the wheel turns across";
+  EXPECT_EQ(state.verticalPosition(), down + 1);
 
   window.runCommand(TreeWindow::kToggleMode);
   turn(window.canvas(), {0, -120});
