@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -76,6 +77,16 @@ std::vector<std::filesystem::path> applicationFolders() {
     folders.emplace_back(QFile::encodeName(folder).toStdString());
   }
   return folders;
+}
+
+// The name of the embedded file's copy. The object file may come from anywhere, so only
+// the last part of the name it stores counts: no name places the copy outside its folder.
+QString copyName(const std::string& storedName) {
+  const QString name =
+      QFileInfo(QFile::decodeName(QByteArray::fromStdString(storedName))).fileName();
+  return name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+             ? QStringLiteral("object")
+             : name;
 }
 
 // A raised frame of kFrame pixels around inner: light on the top and left, dark on the
@@ -198,8 +209,7 @@ QString ReferenceViewer::fileToOpen() {
   }
   if (!openedFile_.isEmpty()) return openedFile_;
   openedFolder_ = std::make_unique<QTemporaryDir>();
-  const QString path =
-      openedFolder_->filePath(QFile::decodeName(QByteArray::fromStdString(object_.fileName)));
+  const QString path = openedFolder_->filePath(copyName(object_.fileName));
   QFile out(path);
   if (!openedFolder_->isValid() || !out.open(QIODevice::WriteOnly) ||
       out.write(reinterpret_cast<const char*>(object_.content.data()),

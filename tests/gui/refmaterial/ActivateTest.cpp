@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <variant>
@@ -50,6 +51,28 @@ class Activate : public ::testing::Test, public RefMaterialFixture {
                      .toUtf8());
   }
 
+  // The one application, which notes the file it was given in marker and writes
+  // "changed" into that file.
+  void recordingApplication(const QString& marker) {
+    const QString program = writeFile(QStringLiteral("fake-editor"),
+                                      QStringLiteral("#!/bin/sh\nprintf changed > \"$1\"\n"
+                                                     "printf '%s' \"$1\" > \"%1.tmp\"\n"
+                                                     "mv \"%1.tmp\" \"%1\"\n")
+                                          .arg(marker)
+                                          .toUtf8());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    application(QStringLiteral("editor.desktop"), program + QStringLiteral(" %f"));
+  }
+  // The file the application was given, once it has run.
+  static QString openedBy(const QString& marker) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(marker) && waited.elapsed() < 5000) QTest::qWait(20);
+    QFile opened(marker);
+    if (!opened.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(opened.readAll());
+  }
+
   RefItem item_;
   std::pair<QByteArray, QByteArray> saved_;
 };
@@ -76,27 +99,15 @@ TEST_F(Activate, ThreeApplicationsAreOfferedInAMenuOfCommandsFourHundredAndUp) {
 }
 
 TEST_F(Activate, OneApplicationOpensAtOnceAndWhatItSavesComesBackIntoTheObject) {
-  // The application notes the file it was given and writes it anew.
   const QString marker = folder.file(QStringLiteral("marker"));
-  const QString program =
-      writeFile(QStringLiteral("fake-editor"), QStringLiteral("#!/bin/sh\nprintf changed > \"$1\"\n"
-                                                              "printf '%s' \"$1\" > \"%1.tmp\"\n"
-                                                              "mv \"%1.tmp\" \"%1\"\n")
-                                                   .arg(marker)
-                                                   .toUtf8());
-  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  application(QStringLiteral("editor.desktop"), program + QStringLiteral(" %f"));
+  recordingApplication(marker);
 
   ReferenceViewer* viewer = showRefItem(nullptr, item_, context);
   ASSERT_NE(viewer, nullptr);
   clickControl(*viewer, ReferenceViewer::kActivate);
   EXPECT_EQ(viewer->verbMenu(), nullptr);
-  QElapsedTimer waited;
-  waited.start();
-  while (!QFile::exists(marker) && waited.elapsed() < 5000) QTest::qWait(20);
-  QFile opened(marker);
-  ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << "the application did not run";
-  const QString file = QString::fromUtf8(opened.readAll());
+  const QString file = openedBy(marker);
+  ASSERT_FALSE(file.isEmpty()) << "the application did not run";
   EXPECT_TRUE(file.endsWith(QStringLiteral("/note.txt"))) << file.toStdString();
   EXPECT_NE(file, folder.file(QStringLiteral("note.txt")));
 
@@ -105,6 +116,34 @@ TEST_F(Activate, OneApplicationOpensAtOnceAndWhatItSavesComesBackIntoTheObject) 
   ASSERT_TRUE(std::holds_alternative<RefObject>(read));
   const auto& content = std::get<RefObject>(read).content;
   EXPECT_EQ(std::string(content.begin(), content.end()), "changed");
+}
+
+// An object file may come from anywhere; the name stored in it must not place the copy
+// that is opened outside the folder made for it.
+TEST_F(Activate, AStoredNameWithFoldersOpensACopyInsideItsOwnFolder) {
+  const QString marker = folder.file(QStringLiteral("marker"));
+  recordingApplication(marker);
+  const QString escaped =
+      QStringLiteral("kinvela-escaped-%1.txt").arg(QCoreApplication::applicationPid());
+  RefObject note{RefObject::Kind::embedded,
+                 RefObject::Presentation::icon,
+                 {32, 32},
+                 "../" + escaped.toStdString(),
+                 "text/plain",
+                 {'h', 'i'}};
+  ASSERT_FALSE(writeObjectFile(objectFileOf(item_, database), note));
+
+  ReferenceViewer* viewer = showRefItem(nullptr, item_, context);
+  ASSERT_NE(viewer, nullptr);
+  clickControl(*viewer, ReferenceViewer::kActivate);
+  const QString file = openedBy(marker);
+  const bool outside = QFile::exists(QDir::temp().filePath(escaped));
+  QFile::remove(QDir::temp().filePath(escaped));
+  EXPECT_FALSE(outside) << "written beside the folder made for it";
+  ASSERT_FALSE(file.isEmpty()) << "the application did not run";
+  EXPECT_TRUE(file.endsWith("/" + escaped)) << file.toStdString();
+  EXPECT_NE(QFileInfo(file).absolutePath(), QDir::temp().absolutePath());
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace
