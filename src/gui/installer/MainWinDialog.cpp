@@ -1,6 +1,7 @@
 #include "gui/installer/MainWinDialog.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QSize>
 #include <algorithm>
 
@@ -56,6 +57,14 @@ MainWinDialog::MainWinDialog(const QString& sourceFolder, const QString& homeFol
 void MainWinDialog::command(int id, int) {
   if (id == kContinueButton) install();
   if (id == kExitButton) close();
+}
+
+void MainWinDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    command(kExitButton);
+    return;
+  }
+  DialogWindow3D::keyPressEvent(event);
 }
 
 void MainWinDialog::install() {

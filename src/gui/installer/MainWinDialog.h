@@ -27,6 +27,10 @@ class MainWinDialog : public DialogWindow3D {
 
   void command(int id, int detail = 0) override;
 
+ protected:
+  // Escape leaves as Exit does.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void install();
   void sendGroupCommand(const std::string& command);

@@ -139,6 +139,14 @@ TEST_F(MainWinDialogTest, ExitCopiesNothing) {
   EXPECT_FALSE(fs::exists(root_ / "data"));
 }
 
+TEST_F(MainWinDialogTest, EscapeLeavesLikeExit) {
+  open();
+  QTest::keyClick(dialog_->control(MainWinDialog::kDestinationEdit), Qt::Key_Escape);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_TRUE(boxes_.messages.empty());
+  EXPECT_FALSE(fs::exists(home_ / "kinvel"));
+}
+
 TEST_F(MainWinDialogTest, WithoutAMenuEachCommandSaysLinkFailed) {
   writeFile(root_ / "blocked", bytesOf("a file where the menu folder should be"));
   open(MenuFolders{root_ / "blocked", root_ / "config"});
