@@ -13,8 +13,10 @@ std::string makeObjectName(std::int16_t personNumber, std::int16_t refCounter) {
 
 std::filesystem::path objectFilePath(const RefItem& item, const std::filesystem::path& folder,
                                      std::string_view databaseFileName) {
+  const std::filesystem::path name(item.objectName);
+  if (name.empty() || name != name.filename() || name == "." || name == "..") return {};
   const auto stem = std::filesystem::path(std::string(databaseFileName)).stem();
-  return folder / stem / item.objectName;
+  return folder / stem / name;
 }
 
 void deleteObjectFile(const RefItem& item, std::string_view databaseFileName) {

@@ -27,7 +27,8 @@ struct RefItem {
 std::string makeObjectName(std::int16_t personNumber, std::int16_t refCounter);
 
 // Where an item's object file lives: folder / the database's file name without folder
-// and extension / objectName.
+// and extension / objectName. Empty when objectName is not a plain file name (it comes
+// from the database file), so no item reaches a file outside that folder.
 std::filesystem::path objectFilePath(const RefItem& item, const std::filesystem::path& folder,
                                      std::string_view databaseFileName);
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "core/database/Bytes.h"
 #include "core/database/DatabaseFormat.h"
 #include "core/database/PersonList.h"
@@ -822,6 +825,32 @@ TEST(RefItem, ObjectFilesAreNamedAfterThePersonAndItsCounterBesideTheDatabase) {
   item.objectName = makeObjectName(7, 1);
   EXPECT_EQ(objectFilePath(item, "/work/data", "/home/ann/FAMILY.GEN"),
             std::filesystem::path("/work/data/FAMILY/KNP00007.001"));
+}
+
+// An object name is read from the database file, which may come from anyone: one that is
+// not a plain file name names no object file at all.
+TEST(RefItem, AStoredObjectNameWithAFolderInItNamesNoFile) {
+  for (const char* name :
+       {"../../.bashrc", "/etc/passwd", "KNP/../x", "..", ".", "KNP00001/", ""}) {
+    RefItem item;
+    item.objectName = name;
+    EXPECT_EQ(objectFilePath(item, "/work/data", "FAMILY.GEN"), std::filesystem::path()) << name;
+  }
+}
+
+TEST(RefItem, DeletingAnItemWithAClimbingNameLeavesFilesOutsideItsFolderAlone) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "start" / "FAMILY");
+  std::FILE* victim = std::fopen(folder.file("victim.txt").c_str(), "wb");
+  ASSERT_NE(victim, nullptr);
+  std::fclose(victim);
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path() / "start");
+  RefItem item;
+  item.objectName = "../../victim.txt";
+  deleteObjectFile(item, "FAMILY.GEN");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::exists(folder.file("victim.txt")));
 }
 
 }  // namespace
