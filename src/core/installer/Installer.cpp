@@ -130,6 +130,8 @@ std::string installProblemText(const InstallReport& report, const std::string& d
     case FolderProblem::sourceUnreadable:
       return "The installation files cannot be read.";
     case FolderProblem::destinationMissing:
+      // Nothing typed is no folder to name.
+      if (destination.empty()) return "Type the folder to place Kinvela in.";
       return "The folder " + destination + " cannot be created.";
     case FolderProblem::none:
       break;

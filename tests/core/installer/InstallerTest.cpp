@@ -141,6 +141,7 @@ TEST_F(InstallerTest, ADamagedFileIsReportedAndNotWrittenHalf) {
 struct UnmakeableFolder {
   const char* name;
   const char* underTemp;  // the destination inside the test's folder; nullptr for no path
+  const char* message;    // nullptr: "The folder <destination> cannot be created."
 };
 
 void PrintTo(const UnmakeableFolder& c, std::ostream* os) { *os << c.name; }
@@ -154,14 +155,16 @@ TEST_P(InstallerFolderTest, AFolderThatCannotBeMadeIsReported) {
   EXPECT_EQ(report.folder, FolderProblem::destinationMissing);
   EXPECT_TRUE(report.installed.empty());
   EXPECT_EQ(installProblemText(report, destination.string()),
-            "The folder " + destination.string() + " cannot be created.");
+            GetParam().message ? GetParam().message
+                               : "The folder " + destination.string() + " cannot be created.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Destinations, InstallerFolderTest,
-                         ::testing::Values(UnmakeableFolder{"ParentMissing", "no/such/kinvel"},
-                                           UnmakeableFolder{"AFileIsInTheWay", "disk/README.txt"},
-                                           UnmakeableFolder{"Empty", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Destinations, InstallerFolderTest,
+    ::testing::Values(UnmakeableFolder{"ParentMissing", "no/such/kinvel", nullptr},
+                      UnmakeableFolder{"AFileIsInTheWay", "disk/README.txt", nullptr},
+                      UnmakeableFolder{"Empty", nullptr, "Type the folder to place Kinvela in."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheRestInstalled) {
   fs::create_directories(destination_ / "kinvel2");  // a folder where the program goes
