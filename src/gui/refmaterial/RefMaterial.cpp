@@ -48,8 +48,12 @@ std::optional<RefItem> makeItem(QWidget* owner, const Person& person,
 }  // namespace
 
 void showRefMessage(SystemDialogs& dialogs, QWidget* owner, int n, const std::string& objectName) {
+  showRefMessage(dialogs, owner, n, toQString(objectName));
+}
+
+void showRefMessage(SystemDialogs& dialogs, QWidget* owner, int n, const QString& file) {
   QString text = uiText(n);
-  text.replace(QStringLiteral("%s"), toQString(objectName));
+  text.replace(QStringLiteral("%s"), file);
   dialogs.messageBox(owner, text, QStringLiteral("Kinvela"));
 }
 
@@ -77,8 +81,18 @@ std::optional<RefItem> createRefItem(QWidget* owner, const Person& person, int m
 
 std::optional<RefItem> createRefItemFromFile(QWidget* owner, const Person& person,
                                              const QString& file, RefMaterialContext& context) {
-  return makeItem(
-      owner, person, [&] { return objectFromFile(file, RefObject::Kind::embedded); }, context);
+  bool unreadable = false;
+  auto item = makeItem(
+      owner, person,
+      [&] {
+        auto object = objectFromFile(file, RefObject::Kind::embedded);
+        unreadable = !object;
+        return object;
+      },
+      context);
+  // Not passed over in silence: the user chose this file.
+  if (unreadable) showRefMessage(context.dialogs, owner, refMessage::cannotRead, file);
+  return item;
 }
 
 ReferenceViewer* showRefItem(QWidget* owner, const RefItem& item, RefMaterialContext& context) {

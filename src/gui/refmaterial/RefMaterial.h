@@ -34,6 +34,8 @@ constexpr int cannotWrite = 75;
 constexpr int cannotCreate = 76;
 }  // namespace refMessage
 void showRefMessage(SystemDialogs& dialogs, QWidget* owner, int n, const std::string& objectName);
+// The same naming a file of the desktop's own.
+void showRefMessage(SystemDialogs& dialogs, QWidget* owner, int n, const QString& file);
 
 // <current folder>/<database name>/<objectName>; the folder is made when missing.
 std::filesystem::path objectFileOf(const RefItem& item, const Database& database);
@@ -53,7 +55,8 @@ std::optional<RefItem> createRefItem(QWidget* owner, const Person& person, int m
                                      const QList<QString>& droppedFiles,
                                      RefMaterialContext& context);
 
-// The same for a file the user chose: embedded whole.
+// The same for a file the user chose: embedded whole; one that cannot be read is named
+// (message 73) and gives no item.
 std::optional<RefItem> createRefItemFromFile(QWidget* owner, const Person& person,
                                              const QString& file, RefMaterialContext& context);
 

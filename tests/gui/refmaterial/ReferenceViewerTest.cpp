@@ -113,6 +113,17 @@ TEST_F(ReferenceViewerTest, NothingToMakeGivesNoItemAndNoFile) {
   EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("SMITH/KNP00001.001"))));
 }
 
+TEST_F(ReferenceViewerTest, AChosenFileThatCannotBeReadIsNamedAndGivesNoItem) {
+  person().increaseRefCounter();
+  describeAs(QStringLiteral("Gone"));
+  const QString gone = folder.file(QStringLiteral("gone in the meantime.png"));
+  EXPECT_FALSE(createRefItemFromFile(nullptr, person(), gone, context));
+  EXPECT_EQ(openViewer(), nullptr);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Error, the file cannot be read : " + gone + ".");
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("SMITH/KNP00001.001"))));
+}
+
 TEST_F(ReferenceViewerTest, ACopiedFileIsLinked) {
   const QString photo = writeFile(QStringLiteral("photo.png"), QByteArray());
   patternImage(8, 8).save(photo);
