@@ -301,16 +301,15 @@ void TreeWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void TreeWindow::turnWheel(const QWheelEvent& event, bool across) {
-  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
   QPoint delta = event.angleDelta();
   if (across || (event.modifiers() & Qt::ShiftModifier)) delta = {delta.y(), delta.x()};
-  wheelRest_ += delta;
-  const auto turn = [this](QScrollBar& bar, int& rest) {
-    for (; rest >= kNotch; rest -= kNotch) scrollOnce(bar, ScrollAction::lineBack);
-    for (; rest <= -kNotch; rest += kNotch) scrollOnce(bar, ScrollAction::lineOn);
+  const QPoint notches = wheel_.turn(delta);
+  const auto turn = [this](QScrollBar& bar, int n) {
+    for (; n > 0; --n) scrollOnce(bar, ScrollAction::lineBack);
+    for (; n < 0; ++n) scrollOnce(bar, ScrollAction::lineOn);
   };
-  turn(*verticalBar_, wheelRest_.ry());
-  turn(*horizontalBar_, wheelRest_.rx());
+  turn(*verticalBar_, notches.y());
+  turn(*horizontalBar_, notches.x());
 }
 
 void TreeWindow::resized() {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <ostream>
 
@@ -271,6 +272,37 @@ TEST_F(StatSelectDialogTest, TheLifeLineWindowScrollsByKeysAndKeepsTheLastPerson
   EXPECT_EQ(window->scrollBar()->value(), 0);
   window->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(scroll.firstRow, scroll.rowsVisible - 2);
+}
+
+// A wheel notch over the rows or over the scroll bar moves the rows by one, as the arrow
+// keys do; a fine-grained wheel moves them once its turns add up to a notch.
+TEST_F(StatSelectDialogTest, TheWheelScrollsTheLifeLinesARowANotch) {
+  click(115);
+  click(Dialog::kOkButton);
+  LifeLineWindow* window = windows<LifeLineWindow>().at(0);
+  window->resize(550, 95);
+  QApplication::processEvents();
+  window->grab();
+  const LifeLineScroll& scroll = window->scroll();
+  ASSERT_LT(scroll.rowsVisible - 2, 5) << "the window must hold fewer rows than persons";
+  const auto turn = [&](QWidget* over, int angle) {
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, angle}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(over, &wheel);
+    window->grab();
+  };
+  turn(window->chartArea(), -120);
+  EXPECT_EQ(scroll.firstRow, 1);
+  turn(window->scrollBar(), -120);
+  EXPECT_EQ(scroll.firstRow, 2);
+  EXPECT_EQ(window->scrollBar()->value(), 5000);
+  turn(window->scrollBar(), 60);
+  EXPECT_EQ(scroll.firstRow, 2) << "half a notch moves nothing yet";
+  turn(window->chartArea(), 60);
+  EXPECT_EQ(scroll.firstRow, 1);
+  turn(window->chartArea(), 240);
+  EXPECT_EQ(scroll.firstRow, 0);
 }
 
 TEST_F(StatSelectDialogTest, AltEAndEscapeExitAStatisticsWindow) {
