@@ -58,7 +58,10 @@ void LifeLineWindow::scrollAction(int action) {
 }
 
 void LifeLineWindow::showScrolled() {
-  // Qt applies the action's own step after this; the position is ours.
+  // Qt applies the action's own step after this; the position is ours. Moving the thumb
+  // must not come back as a drag: the row read back from a position that is not whole
+  // is the row before, and would undo a step from the keys or the wheel.
+  const QSignalBlocker quiet(scrollBar_);
   scrollBar_->setSliderPosition(scroll_.position());
   chartArea()->update();
 }
