@@ -266,9 +266,14 @@ void TreeWindow::scrollOnce(QScrollBar& bar, ScrollAction action) {
 }
 
 // The keys do what the scroll bars do, so a large tree can be read without a mouse;
-// Escape closes the window like the other windows of the program.
+// Enter shows the current person's overview as a double click does; Escape closes the
+// window like the other windows of the program.
 void TreeWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      showOverviewDialog();
+      break;
     case Qt::Key_Left:
       scrollOnce(*horizontalBar_, ScrollAction::lineBack);
       break;
