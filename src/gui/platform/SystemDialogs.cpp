@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -33,10 +34,17 @@ void SystemDialogs::messageBox(QWidget* owner, const QString& text, const QStrin
 }
 
 std::optional<QFont> SystemDialogs::chooseFont(QWidget* owner, const QFont& start) {
+  // The chooser lists the families that draw; a face known under another name (Arial,
+  // drawn by Liberation Sans) would start it on the first family of its list, in that
+  // family's first style, and confirming it would change the font. It starts on the
+  // family that draws the face, and an unchanged family keeps the face's own name.
+  QFont shown = start;
+  shown.setFamily(QFontInfo(start).family());
   bool ok = false;
-  const QFont chosen =
-      QFontDialog::getFont(&ok, start, owner, QString(), QFontDialog::DontUseNativeDialog);
+  QFont chosen =
+      QFontDialog::getFont(&ok, shown, owner, QString(), QFontDialog::DontUseNativeDialog);
   if (!ok) return std::nullopt;
+  if (chosen.family() == shown.family()) chosen.setFamily(start.family());
   return chosen;
 }
 

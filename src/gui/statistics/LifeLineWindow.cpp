@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace kinvela {
 
@@ -23,6 +24,9 @@ LifeLineWindow::LifeLineWindow(QWidget* owner, StatResult& result, Profile& prof
   setCentralWidget(client);
   scroll_.lastRow = result.lifeLineList.count() - 1;
   connect(scrollBar_, &QScrollBar::actionTriggered, this, &LifeLineWindow::scrollAction);
+  // The bar's own wheel steps are a tiny part of its range, too small to move a row.
+  scrollBar_->installEventFilter(this);
+  chart->installEventFilter(this);
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -54,9 +58,28 @@ void LifeLineWindow::scrollAction(int action) {
 }
 
 void LifeLineWindow::showScrolled() {
-  // Qt applies the action's own step after this; the position is ours.
+  // Qt applies the action's own step after this; the position is ours. Moving the thumb
+  // must not come back as a drag: the row read back from a position that is not whole
+  // is the row before, and would undo a step from the keys or the wheel.
+  const QSignalBlocker quiet(scrollBar_);
   scrollBar_->setSliderPosition(scroll_.position());
   chartArea()->update();
+}
+
+bool LifeLineWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && (watched == scrollBar_ || watched == chartArea())) {
+    turnWheel(*static_cast<QWheelEvent*>(event));
+    return true;
+  }
+  return StatisticsWindow::eventFilter(watched, event);
+}
+
+// A notch moves the rows by one, as the arrow keys do.
+void LifeLineWindow::turnWheel(const QWheelEvent& event) {
+  for (int n = wheel_.turn(event.angleDelta()).y(); n != 0; n += n > 0 ? -1 : 1) {
+    scrollAction(n > 0 ? QAbstractSlider::SliderSingleStepSub
+                       : QAbstractSlider::SliderSingleStepAdd);
+  }
 }
 
 void LifeLineWindow::keyPressEvent(QKeyEvent* event) {

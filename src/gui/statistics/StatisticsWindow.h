@@ -20,6 +20,8 @@ class StatisticsWindow : public QMainWindow {
   static constexpr int kExit = 100;
 
   void exit();
+  // The client area the chart is drawn on.
+  QWidget* chartArea() const { return chartArea_; }
 
  protected:
   StatisticsWindow(QWidget* owner, const StatResult& result, Profile& profile);
@@ -30,7 +32,6 @@ class StatisticsWindow : public QMainWindow {
   // minimized, the life lines only not when it is maximized.
   virtual bool keepsPlacement() const;
 
-  QWidget* chartArea() const { return chartArea_; }
   const StatResult& result() const { return result_; }
 
  private:

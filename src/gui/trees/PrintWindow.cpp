@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QShortcut>
 #include <array>
 #include <cmath>
 #include <string>
@@ -123,6 +124,8 @@ PrintWindow::PrintWindow(const TreeRequest& request, TreeOutput output, const Tr
   });
   connect(canvas_, &PrintCanvas::doubleClicked, this, [this](QPoint at) { doubleClicked(at); });
   connect(canvas_, &PrintCanvas::rightPressed, this, [this] { showAllPages(); });
+  // Escape closes the window like the tree and statistics windows.
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] { close(); });
   placeFromProfile(*this, context_.profile, kTreePrintWindowRect);
   if (context_.profile.maximizeTrees) {
     showMaximized();

@@ -163,7 +163,7 @@ void TreeSetupDialog::command(int id, int detail) {
       ok();
       break;
     case kExit:
-      exit();
+      done(kExit);
       break;
     case kHelp:
       context_.help.showTopic(kHelpContext, this);
@@ -235,9 +235,9 @@ void TreeSetupDialog::ok() {
   openWindow({person->number(), kind_, *generations, options_});
 }
 
-void TreeSetupDialog::exit() {
+void TreeSetupDialog::done(int result) {
   readOptions();
-  done(kExit);
+  Dialog3D::done(result);
 }
 
 void TreeSetupDialog::openWindow(const TreeRequest& request) {

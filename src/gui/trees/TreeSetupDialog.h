@@ -17,7 +17,7 @@ class RadioGroup3D;
 // TREE_SETUP, "Setup of trees": the start person (101), the kind of tree (111-116), the
 // destination (120-122), what the boxes show (151-168, remembered in the profile's
 // treeOptions) and the generation limit (170). "&OK" opens one more window for the tree
-// and leaves the dialog open; "&Exit" keeps the box choices and closes it.
+// and leaves the dialog open; "&Exit" (or Escape) keeps the box choices and closes it.
 //
 // Trees on screen open a TreeWindow. The printed trees and the suns open the window that
 // printOpener makes; without one their radio buttons stay grey and disabled.
@@ -50,6 +50,8 @@ class TreeSetupDialog : public Dialog3D {
   PersonComboBox* personCombo() const { return combo_; }
 
   void command(int id, int detail = 0) override;
+  // However the dialog ends ("&Exit", Escape, the close button) it keeps the box choices.
+  void done(int result) override;
 
  private:
   void buildKinds();
@@ -62,7 +64,6 @@ class TreeSetupDialog : public Dialog3D {
   void refreshState();
   void greyOrRemembered(int flag, bool grey);
   void ok();
-  void exit();
   // The window that output names, for request.
   void openWindow(const TreeRequest& request);
 

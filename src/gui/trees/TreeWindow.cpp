@@ -266,9 +266,14 @@ void TreeWindow::scrollOnce(QScrollBar& bar, ScrollAction action) {
 }
 
 // The keys do what the scroll bars do, so a large tree can be read without a mouse;
-// Escape closes the window like the other windows of the program.
+// Enter shows the current person's overview as a double click does; Escape closes the
+// window like the other windows of the program.
 void TreeWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      showOverviewDialog();
+      break;
     case Qt::Key_Left:
       scrollOnce(*horizontalBar_, ScrollAction::lineBack);
       break;
@@ -301,16 +306,15 @@ void TreeWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void TreeWindow::turnWheel(const QWheelEvent& event, bool across) {
-  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
   QPoint delta = event.angleDelta();
   if (across || (event.modifiers() & Qt::ShiftModifier)) delta = {delta.y(), delta.x()};
-  wheelRest_ += delta;
-  const auto turn = [this](QScrollBar& bar, int& rest) {
-    for (; rest >= kNotch; rest -= kNotch) scrollOnce(bar, ScrollAction::lineBack);
-    for (; rest <= -kNotch; rest += kNotch) scrollOnce(bar, ScrollAction::lineOn);
+  const QPoint notches = wheel_.turn(delta);
+  const auto turn = [this](QScrollBar& bar, int n) {
+    for (; n > 0; --n) scrollOnce(bar, ScrollAction::lineBack);
+    for (; n < 0; ++n) scrollOnce(bar, ScrollAction::lineOn);
   };
-  turn(*verticalBar_, wheelRest_.ry());
-  turn(*horizontalBar_, wheelRest_.rx());
+  turn(*verticalBar_, notches.y());
+  turn(*horizontalBar_, notches.x());
 }
 
 void TreeWindow::resized() {

@@ -6,6 +6,7 @@
 
 #include "core/trees/TreeRequest.h"
 #include "gui/editing/PickListContext.h"
+#include "gui/platform/WheelNotches.h"
 #include "gui/trees/TreeContext.h"
 
 class QAction;
@@ -97,7 +98,7 @@ class TreeWindow : public QMainWindow {
   QScrollBar* verticalBar_ = nullptr;
   StatusBar* statusBar_ = nullptr;
   std::map<int, QAction*> actions_;
-  QPoint wheelRest_;  // the part of a notch that fine-grained wheels turned so far
+  WheelNotches wheel_;
 };
 
 }  // namespace kinvela

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <ostream>
 
@@ -271,6 +272,50 @@ TEST_F(StatSelectDialogTest, TheLifeLineWindowScrollsByKeysAndKeepsTheLastPerson
   EXPECT_EQ(window->scrollBar()->value(), 0);
   window->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(scroll.firstRow, scroll.rowsVisible - 2);
+}
+
+// The arrow keys and a wheel notch, over the rows or over the scroll bar, move the rows by
+// one, also where a row's bar position, 10000 / lastRow, is not whole and reads back as the
+// row before; a fine-grained wheel moves them once its turns add up to a notch.
+TEST_F(StatSelectDialogTest, TheKeysAndTheWheelMoveTheLifeLinesARow) {
+  add("Frida Holm", false, "1 Jan 1912", "");
+  add("Gustav Holm", true, "2 Feb 1914", "");
+  click(115);
+  click(Dialog::kOkButton);
+  LifeLineWindow* window = windows<LifeLineWindow>().at(0);
+  window->resize(550, 95);
+  QApplication::processEvents();
+  window->grab();
+  const LifeLineScroll& scroll = window->scroll();
+  ASSERT_EQ(scroll.lastRow, 6);
+  ASSERT_LT(scroll.rowsVisible - 2, 7) << "the window must hold fewer rows than persons";
+  const auto press = [&](Qt::Key key) {
+    QTest::keyClick(window, key);
+    window->grab();
+  };
+  const auto turn = [&](QWidget* over, int angle) {
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, angle}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(over, &wheel);
+    window->grab();
+  };
+  press(Qt::Key_Down);
+  EXPECT_EQ(scroll.firstRow, 1);
+  EXPECT_EQ(window->scrollBar()->value(), 10000 / 6);
+  turn(window->chartArea(), -120);
+  EXPECT_EQ(scroll.firstRow, 2);
+  turn(window->scrollBar(), -120);
+  EXPECT_EQ(scroll.firstRow, 3);
+  EXPECT_EQ(window->scrollBar()->value(), 5000);
+  turn(window->scrollBar(), 60);
+  EXPECT_EQ(scroll.firstRow, 3) << "half a notch moves nothing yet";
+  turn(window->chartArea(), 60);
+  EXPECT_EQ(scroll.firstRow, 2);
+  press(Qt::Key_Up);
+  EXPECT_EQ(scroll.firstRow, 1);
+  turn(window->chartArea(), 240);
+  EXPECT_EQ(scroll.firstRow, 0);
 }
 
 TEST_F(StatSelectDialogTest, AltEAndEscapeExitAStatisticsWindow) {

@@ -350,6 +350,18 @@ TEST_F(PrintWindowTest, TheMenuAndItsHelp) {
   EXPECT_EQ(profile.windowRects[kTreePrintWindowRect - 1], (WindowRect{40, 50, 640, 450}));
 }
 
+// Escape closes the window as it closes the tree and statistics windows, and the window
+// keeps its place as with Exit.
+TEST_F(PrintWindowTest, EscapeClosesTheWindow) {
+  PrintWindow& window = open(kDescendantTree, kToPoster);
+  window.setGeometry(30, 40, 600, 400);
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(windows.back().isNull());
+  EXPECT_EQ(profile.windowRects[kTreePrintWindowRect - 1], (WindowRect{30, 40, 630, 440}));
+}
+
 // The program's tree setup opens the print window for its print destinations and the
 // suns, one window each time, closed when another database is opened.
 class PrintedTreesInTheProgramTest : public test::ProgramTest {};

@@ -292,6 +292,24 @@ TEST_F(TreeSetupTest, ExitKeepsTheBoxChoicesAndHelpShowsTopic13) {
   EXPECT_TRUE(remembered(10));
 }
 
+// Escape and the window's close button end the dialog as "&Exit" does, without losing
+// the box choices made since the last tree.
+TEST_F(TreeSetupTest, EscapeAndCloseKeepTheBoxChoicesToo) {
+  for (const bool escape : {true, false}) {
+    setRemembered({1});
+    makeDialog();
+    click(TreeSetupDialog::kFirstOption + 2);  // birth "place" on
+    if (escape) {
+      QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    } else {
+      dialog->close();
+    }
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(remembered(3)) << (escape ? "Escape" : "close");
+    EXPECT_TRUE(remembered(1));
+  }
+}
+
 TEST_F(TreeSetupTest, WorksFromTheKeyboard) {
   makeDialog();
   dialog->activateWindow();

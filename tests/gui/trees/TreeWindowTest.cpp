@@ -129,6 +129,24 @@ TEST_F(TreeWindowTest, ADoubleClickShowsTheClickedPersonsOverview) {
   EXPECT_TRUE(caption.contains(QStringLiteral("Lise Berg"))) << caption.toStdString();
 }
 
+// Without a mouse, Enter shows the current person's overview as a double click does.
+TEST_F(TreeWindowTest, EnterShowsTheCurrentPersonsOverview) {
+  TreeWindow& window = open(kDescendantTree, kHans);
+  window.runCommand(TreeWindow::kFirstChild);
+  ASSERT_NE(current(window), kHans);
+  const int child = current(window);
+  const std::string name = world.person(child).name();
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QString caption;
+    test::whenDialogOpens(QStringLiteral("P_DATA_SHORT"), [&](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      dialog.close();
+    });
+    QTest::keyClick(&window, key);
+    EXPECT_TRUE(caption.contains(QString::fromStdString(name))) << caption.toStdString();
+  }
+}
+
 // An ancestor reached along two lines has two boxes; a click on either makes it current
 // there.
 TEST_F(TreeWindowTest, EachBoxOfAPersonShownTwiceCanBeChosen) {
