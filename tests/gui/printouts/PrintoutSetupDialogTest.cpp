@@ -153,6 +153,22 @@ TEST_F(PrintoutSetupDialogTest, GreyBoxesIgnoreClicks) {
   EXPECT_EQ(state(D::kAllPersons), kGrey);
 }
 
+// The kinds' ids are not in screen order; the arrows walk the list as it is shown.
+TEST_F(PrintoutSetupDialogTest, ArrowKeysWalkThePrintoutKindsAsTheyStandOnTheScreen) {
+  D& dialog = open();
+  dialog.control<Radio3D>(115)->setFocus();
+  const std::vector<int> shown = {111, 112, 113, 117, 114, 116, 118, 115};
+  std::vector<int> down;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    down.push_back(dialog.kind() + 109);
+  }
+  EXPECT_EQ(down, shown);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(dialog.kind() + 109, 118);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.control<Radio3D>(118));
+}
+
 TEST_F(PrintoutSetupDialogTest, AncestorNumberAppliesOnlyToAscendantsOfTheFirstThreePersonPrintouts) {
   open();
   for (int kind : {2, 3, 4, 5, 6, 9}) {
