@@ -12,6 +12,7 @@
 #include "gui/platform/QtText.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/platform/WaitCursor.h"
+#include "gui/printouts/ListWindow.h"
 #include "gui/printouts/Printouts.h"
 
 namespace kinvela {
@@ -94,6 +95,9 @@ void TextSearchDialog::command(int id, int) {
 }
 
 void TextSearchDialog::done(int result) {
+  // The printout of the hits belongs to this dialog and goes with it, before they go.
+  ListWindow* window = printouts_.window();
+  if (window != nullptr && window->parentWidget() == this) window->close();
   if (std::vector<SearchHit>* hits = hitsOf(printouts_.job)) hits->clear();
   Dialog3D::done(result);
 }
@@ -116,15 +120,15 @@ void TextSearchDialog::search() {
   if (hits().empty()) addEmptyRow();
 }
 
-// The printout of the hits, in a window owned by the dialog's owner, so that it stays when
-// the dialog closes.
+// The printout of the hits, in a window owned by this dialog: a modal dialog lets the user
+// reach only the windows it owns.
 void TextSearchDialog::print() {
   if (hits().empty() || printouts_.windowOpen()) return;
   PrintJob& job = printouts_.job;
   job.kind = ReportKind::textSearch;
   job.include = Include::none;
   job.setHeadline(true);
-  printouts_.openWindow(parentWidget());
+  printouts_.openWindow(this);
 }
 
 SearchScope TextSearchDialog::chosenScope() const {

@@ -1,5 +1,7 @@
 #include "gui/look/RadioGroup3D.h"
 
+#include <algorithm>
+
 #include "gui/look/ControlHost.h"
 #include "gui/look/Radio3D.h"
 
@@ -34,14 +36,27 @@ int RadioGroup3D::selected() const {
   return 0;
 }
 
+// The order the dialog made the buttons in, which is not always that of their ids.
+std::vector<Radio3D*> RadioGroup3D::buttonsInDialogOrder() const {
+  std::vector<Radio3D*> buttons;
+  for (int id = firstId_; id <= lastId_; ++id) {
+    if (auto* radio = dialog_.control<Radio3D>(id)) buttons.push_back(radio);
+  }
+  const auto madeAt = [](const Radio3D* radio) {
+    return radio->parent() ? radio->parent()->children().indexOf(radio) : 0;
+  };
+  std::stable_sort(buttons.begin(), buttons.end(),
+                   [&](const Radio3D* a, const Radio3D* b) { return madeAt(a) < madeAt(b); });
+  return buttons;
+}
+
 void RadioGroup3D::choose(const Radio3D& from, int step) {
-  const int count = lastId_ - firstId_ + 1;
-  const int start = controlId(from) - firstId_;
+  const std::vector<Radio3D*> buttons = buttonsInDialogOrder();
+  const int count = static_cast<int>(buttons.size());
+  const int start = static_cast<int>(std::find(buttons.begin(), buttons.end(), &from) - buttons.begin());
   for (int i = 1; i < count; ++i) {
-    const int id = firstId_ + ((start + step * i) % count + count) % count;
-    auto* radio = dialog_.control<Radio3D>(id);
-    if (radio == nullptr || radio->getCheck() == 2 || !radio->isVisibleTo(radio->window()) ||
-        !radio->isEnabled()) {
+    Radio3D* radio = buttons[static_cast<std::size_t>(((start + step * i) % count + count) % count)];
+    if (radio->getCheck() == 2 || !radio->isVisibleTo(radio->window()) || !radio->isEnabled()) {
       continue;
     }
     radio->setFocus(Qt::OtherFocusReason);

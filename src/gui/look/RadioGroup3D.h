@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 namespace kinvela {
 
@@ -10,7 +11,8 @@ class Radio3D;
 // The radio buttons firstId..lastId of a dialog as one group, known by the id of its
 // (usually hidden) group box. Selecting checks one, unchecks the others and tells the
 // dialog: command(groupBoxId, selected id). The group is one stop of the Tab key: the
-// checked button (every button while none is); the arrow keys move within it.
+// checked button (every button while none is); the arrow keys move within it in the
+// order the dialog made the buttons, as they stand on the screen.
 class RadioGroup3D : public QObject {
   Q_OBJECT
 
@@ -31,6 +33,8 @@ class RadioGroup3D : public QObject {
   int groupBoxId() const { return groupBoxId_; }
 
  private:
+  std::vector<Radio3D*> buttonsInDialogOrder() const;
+
   ControlHost& dialog_;
   int groupBoxId_;
   int firstId_;

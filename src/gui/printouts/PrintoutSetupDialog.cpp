@@ -135,10 +135,18 @@ void PrintoutSetupDialog::open(QWidget* owner, Printouts& printouts, std::int16_
 void PrintoutSetupDialog::command(int id, int) {
   switch (id) {
     case kKindGroup:
-      if (!printouts_.windowOpen()) applyKindRules();
+      if (printouts_.windowOpen()) {
+        undoClick(*kindGroup_, kind_ + 109);
+      } else {
+        applyKindRules();
+      }
       break;
     case kIncludeGroup:
-      if (!printouts_.windowOpen()) applyAncestorNumberRule();
+      if (printouts_.windowOpen()) {
+        undoClick(*includeGroup_, includeRadio_);
+      } else {
+        applyAncestorNumberRule();
+      }
       break;
     case kOk:
       if (!printouts_.windowOpen()) startPrintout();
@@ -214,8 +222,14 @@ void PrintoutSetupDialog::applyKindRules() {
   applyAncestorNumberRule();
 }
 
+void PrintoutSetupDialog::undoClick(RadioGroup3D& group, int radio) {
+  // Selecting notifies again; by then the button is back and nothing more happens.
+  if (radio != 0 && group.selected() != radio) group.select(radio);
+}
+
 // Ancestor numbers exist only for the persons an ancestor selection reaches.
 void PrintoutSetupDialog::applyAncestorNumberRule() {
+  includeRadio_ = includeGroup_->selected();
   remember(kAncestorNumberBox);
   const auto include = static_cast<Include>(includeGroup_->selected() - 120);
   if (offersAncestorNumber(static_cast<ReportKind>(kind_), include)) {

@@ -72,12 +72,16 @@ class PrintoutSetupDialog : public Dialog3D {
 
   void applyKindRules();
   void applyAncestorNumberRule();
+  // While a printout window is open a click on a kind or an include button is undone, so
+  // that the dialog keeps showing choices its rules agree with.
+  void undoClick(RadioGroup3D& group, int radio);
   void startPrintout();
   void exitDialog();
 
   Printouts& printouts_;
   std::array<std::int16_t, 30> choices_;
   int kind_ = 0;
+  int includeRadio_ = 0;  // the include button the rules last saw
   PersonComboBox* combo_;
   RadioGroup3D* kindGroup_;
   RadioGroup3D* includeGroup_;

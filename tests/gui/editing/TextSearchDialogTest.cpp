@@ -208,8 +208,8 @@ TEST_F(TextSearchDialogTest, KeyboardTogglesTheBoxesAndPressesTheButtons) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
 }
 
-// Print opens the text-search printout under the dialog's owner; closing the dialog leaves
-// it open without hits, and a new dialog then refuses to search while it is open.
+// Print opens the text-search printout over the dialog, which owns it; a new search is
+// refused while it is open; closing the dialog closes it too.
 TEST_F(TextSearchDialogTest, PrintShowsTheHitsUntilTheDialogCloses) {
   auto dialog = open();
   test::clickControl(*dialog, TextSearchDialog::kPrint);
@@ -222,7 +222,7 @@ TEST_F(TextSearchDialogTest, PrintShowsTheHitsUntilTheDialogCloses) {
   test::clickControl(*dialog, TextSearchDialog::kPrint);
   ListWindow* window = printouts.window();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->parentWidget(), &owner);
+  EXPECT_EQ(window->parentWidget(), dialog.get());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Text search"));
   EXPECT_EQ(printouts.job.kind, ReportKind::textSearch);
   EXPECT_EQ(printouts.job.include, Include::none);
@@ -239,14 +239,29 @@ TEST_F(TextSearchDialogTest, PrintShowsTheHitsUntilTheDialogCloses) {
   EXPECT_EQ(*printouts.job.set.as<SearchHit>(), found);
 
   test::clickControl(*dialog, TextSearchDialog::kExit);
-  EXPECT_TRUE(printouts.windowOpen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !printouts.windowOpen(); }));
   ASSERT_NE(printouts.job.set.as<SearchHit>(), nullptr);
   EXPECT_TRUE(printouts.job.set.empty());
 
   auto again = open();
   searchFor(*again, QStringLiteral("jens"));
-  EXPECT_EQ(rowsOf(hitList(*again)), Rows{kEmptyRow});
-  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(again->hits(), found);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// The dialog is modal in the program; its printout window must still take the keys.
+TEST_F(TextSearchDialogTest, ThePrintoutWindowOfTheModalDialogTakesTheKeys) {
+  auto dialog = open();
+  dialog->hide();
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->show();
+  searchFor(*dialog, QStringLiteral("jens"));
+  test::clickControl(*dialog, TextSearchDialog::kPrint);
+  ListWindow* window = printouts.window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !printouts.windowOpen(); }));
 }
 
 // A printout window of another kind keeps its set while the search is open and refused.

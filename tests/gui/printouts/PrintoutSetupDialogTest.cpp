@@ -153,6 +153,22 @@ TEST_F(PrintoutSetupDialogTest, GreyBoxesIgnoreClicks) {
   EXPECT_EQ(state(D::kAllPersons), kGrey);
 }
 
+// The kinds' ids are not in screen order; the arrows walk the list as it is shown.
+TEST_F(PrintoutSetupDialogTest, ArrowKeysWalkThePrintoutKindsAsTheyStandOnTheScreen) {
+  D& dialog = open();
+  dialog.control<Radio3D>(115)->setFocus();
+  const std::vector<int> shown = {111, 112, 113, 117, 114, 116, 118, 115};
+  std::vector<int> down;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    down.push_back(dialog.kind() + 109);
+  }
+  EXPECT_EQ(down, shown);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(dialog.kind() + 109, 118);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.control<Radio3D>(118));
+}
+
 TEST_F(PrintoutSetupDialogTest, AncestorNumberAppliesOnlyToAscendantsOfTheFirstThreePersonPrintouts) {
   open();
   for (int kind : {2, 3, 4, 5, 6, 9}) {
@@ -264,10 +280,15 @@ TEST_F(PrintoutSetupDialogTest, OkOpensThePrintoutWindowOnceWhileTheDialogStays)
   EXPECT_EQ(setNumbers(), (std::vector<int>{1, 3}));  // by first name; the deleted one left out
   EXPECT_TRUE(dialog_->isVisible());
 
-  // While it is open the kind, the include and OK do nothing.
-  chooseKind(6);
-  click(D::kOnePerson);
+  // While it is open the kind, the include and OK do nothing; the buttons stay as they
+  // were, so the next OK prints what the dialog's rules allow.
+  chooseKind(7);
+  click(D::kAncestors);
   EXPECT_EQ(dialog_->kind(), 2);
+  EXPECT_EQ(state(111), 1);
+  EXPECT_EQ(state(116), 0);
+  EXPECT_EQ(state(D::kAllPersons), 1);
+  EXPECT_EQ(state(D::kAncestors), 0);
   EXPECT_EQ(state(D::kAncestorNumberBox), kGrey);
   test::clickControl(*dialog_, D::kOk);
   EXPECT_EQ(printouts_.window(), window);
@@ -276,6 +297,11 @@ TEST_F(PrintoutSetupDialogTest, OkOpensThePrintoutWindowOnceWhileTheDialogStays)
   window->close();
   QApplication::processEvents();
   EXPECT_FALSE(printouts_.windowOpen());
+  test::clickControl(*dialog_, D::kOk);
+  ASSERT_TRUE(printouts_.windowOpen());
+  EXPECT_EQ(printouts_.window()->windowTitle(), QStringLiteral("Person-list for all persons"));
+  printouts_.window()->close();
+  QApplication::processEvents();
   // A name beyond every row leaves the list without a choice.
   chooseKind(6);
   auto& combo = *dialog_->findChild<PersonComboBox*>();

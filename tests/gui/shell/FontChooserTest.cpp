@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <cstdlib>
 #include <string>
 
 #include "GuiTestSupport.h"
+#include "gui/platform/Drawing.h"
 #include "gui/platform/Printer.h"
 
 namespace kinvela {
@@ -48,6 +51,22 @@ TEST_F(FontChooserTest, TheChooserSeesScreenSizesAndItsChoiceComesBackInPrinterU
   EXPECT_EQ(font.weight, 700);
   EXPECT_EQ(font.height,
             -std::lround(16 * printer.printerScale()));  // 12 points on a 96 dpi screen
+}
+
+// Arial is not installed; the chooser must still open on the font the printout shows, and
+// confirming it unchanged must keep the profile's face name.
+TEST_F(FontChooserTest, OpensOnTheInstalledFamilyOfTheFaceAndKeepsTheFaceWhenConfirmed) {
+  LogFont font = makeFont("Arial", -42, 400);
+  QFont same(QFontInfo(toQFont(font)).family());
+  same.setPointSizeF(12);
+  dialogs.fontAnswer = same;
+  chooseFont(nullptr, font, printer, dialogs);
+  ASSERT_TRUE(dialogs.fontStart.has_value());
+  EXPECT_TRUE(QFontDatabase::families().contains(dialogs.fontStart->family()))
+      << dialogs.fontStart->family().toStdString();
+  EXPECT_FALSE(dialogs.fontStart->italic());
+  EXPECT_EQ(font.faceName, "Arial");
+  EXPECT_EQ(font.height, -std::lround(16 * printer.printerScale()));
 }
 
 TEST(ChooserUnitsTest, ConvertToTheNearestWholeNumber) {
