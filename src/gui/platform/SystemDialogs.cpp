@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontDialog>
-#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -34,17 +33,10 @@ void SystemDialogs::messageBox(QWidget* owner, const QString& text, const QStrin
 }
 
 std::optional<QFont> SystemDialogs::chooseFont(QWidget* owner, const QFont& start) {
-  // The chooser lists the families that draw; a face known under another name (Arial,
-  // drawn by Liberation Sans) would start it on the first family of its list, in that
-  // family's first style, and confirming it would change the font. It starts on the
-  // family that draws the face, and an unchanged family keeps the face's own name.
-  QFont shown = start;
-  shown.setFamily(QFontInfo(start).family());
   bool ok = false;
-  QFont chosen =
-      QFontDialog::getFont(&ok, shown, owner, QString(), QFontDialog::DontUseNativeDialog);
+  const QFont chosen =
+      QFontDialog::getFont(&ok, start, owner, QString(), QFontDialog::DontUseNativeDialog);
   if (!ok) return std::nullopt;
-  if (chosen.family() == shown.family()) chosen.setFamily(start.family());
   return chosen;
 }
 

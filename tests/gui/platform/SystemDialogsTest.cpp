@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QMessageBox>
 #include <QWidget>
-#include <optional>
 
 #include "GuiTestSupport.h"
 
@@ -48,33 +45,6 @@ TEST(ShowMessageTest, TheRealBoxHasAnInformationIconAndOk) {
                      QStringLiteral("Message"));
   EXPECT_EQ(shownText, QStringLiteral("All dates are now converted"));
   EXPECT_EQ(icon, QMessageBox::Information);
-}
-
-// A face the system knows under another name (Arial drawn by Liberation Sans) starts the
-// chooser on the family that draws it, not on the first of the list; confirming it
-// unchanged gives the face back under its own name, in its own style.
-TEST(ChooseFontTest, StartsOnTheFamilyThatDrawsTheFaceAndKeepsItsName) {
-  SystemDialogs dialogs;
-  QFont start(QStringLiteral("Arial"));
-  start.setPointSizeF(10);
-  const QString drawnBy = QFontInfo(start).family();
-  ASSERT_NE(drawnBy, QStringLiteral("Arial")) << "this system has a real Arial";
-  QFont shown;
-  test::whenModalOpens([&](QWidget& dialog) {
-    auto* chooser = qobject_cast<QFontDialog*>(&dialog);
-    ASSERT_NE(chooser, nullptr);
-    shown = chooser->currentFont();
-    chooser->accept();
-  });
-  const std::optional<QFont> chosen = dialogs.chooseFont(nullptr, start);
-  EXPECT_EQ(shown.family(), drawnBy);
-  EXPECT_FALSE(shown.bold());
-  EXPECT_FALSE(shown.italic());
-  ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(chosen->family(), QStringLiteral("Arial"));
-  EXPECT_FALSE(chosen->bold());
-  EXPECT_FALSE(chosen->italic());
-  EXPECT_NEAR(chosen->pointSizeF(), 10, 0.5);
 }
 
 }  // namespace
