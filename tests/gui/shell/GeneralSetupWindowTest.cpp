@@ -294,6 +294,23 @@ TEST_F(GeneralSetupProfileTest, ImExportChoosesTheMeaningOfEachUserFieldAtOnce) 
   EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{0, 7, 0}));
 }
 
+// Tabbing into the list makes its first row current; that must not make "Not used" the
+// meaning of the current user field. A row the keyboard selects does set it.
+TEST_F(GeneralSetupProfileTest, ImExportListTabbedIntoKeepsTheMeanings) {
+  window->showPage(1, 1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* list = on<QListWidget>(1, ImExportPage::kList);
+  list->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{1, 3, 0}));
+
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{1, 3, 0}));  // row 1: CAUS
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{2, 3, 0}));
+}
+
 // The other pages keep their values until the window closes; then they reach the profile
 // and, saved, the profile file.
 TEST_F(GeneralSetupProfileTest, PagesWriteWhenTheWindowClosesAndTheProfileFileCarriesThem) {
