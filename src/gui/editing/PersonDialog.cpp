@@ -507,8 +507,9 @@ void PersonDialog::command(int id, int detail) {
         fields_.help.showTopic(kHelpTopic, this);
         break;
       case kShowPersonCommand: {
+        // The dialog takes typing while the family editor is open beside it.
         const Person* person = database_.persons.personByNumber(detail);
-        if (person && person->isInUse()) {
+        if (person && person->isInUse() && storePerson()) {
           newPerson_.reset();
           shownNumber_ = person->number();
           showPerson();

@@ -297,7 +297,9 @@ TEST_F(PersonDialogTest, EscapeDropsTheTypingAndClearsTheDialog) {
 
 // The family editor hands back the person to show as it closes: the typing on the person
 // shown before is dropped.
-TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownWithoutStoring) {
+// The family editor beside the dialog sends its person when it closes; what was typed
+// into the dialog meanwhile is stored first, not dropped.
+TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownAfterStoringTheTyping) {
   PersonDialog& dialog = showPerson(1);
   test::typeInto(dialog, PersonEventsPage::kFirstPlace, QStringLiteral("Ribe"));
   dialog.command(D::kShowPersonCommand, 3);
@@ -305,8 +307,19 @@ TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownWithoutStoring) {
   ASSERT_NE(dialog.shownPerson(), nullptr);
   EXPECT_EQ(dialog.shownPerson()->number(), 3);
   EXPECT_EQ(textOf(dialog, PersonEventsPage::kFirstDate), QStringLiteral("3 Apr 1880"));
-  EXPECT_EQ(world_.person(1).event(Person::kBirth)->place(), "");
+  EXPECT_EQ(world_.person(1).event(Person::kBirth)->place(), "Ribe");
+  EXPECT_TRUE(db().databaseChanged);
+
+  // Without typing nothing changes; a blank name that the user keeps to correct stops it.
+  db().databaseChanged = false;
+  dialog.command(D::kShowPersonCommand, 1);
+  EXPECT_EQ(dialog.shownPerson()->number(), 1);
   EXPECT_FALSE(db().databaseChanged);
+  test::typeInto(dialog, D::kNameEdit, QString());
+  test::whenDialogOpens(QStringLiteral("P_DATA_ERROR"),
+                        [](QWidget& error) { test::clickControl(error, 1); });
+  dialog.command(D::kShowPersonCommand, 3);
+  EXPECT_EQ(dialog.shownPerson()->number(), 1);
 }
 
 TEST_F(PersonDialogTest, FamilyOpensTheEditorWhosePersonComesBackWhenItCloses) {
