@@ -433,7 +433,8 @@ void PersonDialog::editSource(int event) {
 void PersonDialog::editText(int page) {
   const int slot = page == kAddressPageNumber ? Person::kAddressSlot : Person::kNotesSlot;
   Person& person = *currentPerson();
-  MultiLineEdit& field = *static_cast<PersonTextPage*>(pages_[static_cast<std::size_t>(page - 1)])->text();
+  auto& textPage = *static_cast<PersonTextPage*>(pages_[static_cast<std::size_t>(page - 1)]);
+  MultiLineEdit& field = *textPage.text();
   // The editor goes on with what was typed on the page, which would be lost if the
   // page were reloaded from the stored text.
   if (field.isModified()) {

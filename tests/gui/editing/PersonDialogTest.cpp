@@ -473,7 +473,8 @@ TEST_F(PersonDialogTest, MaxEditsTheNotesAsTypedAndShowsThemOnThePage) {
 
   EXPECT_EQ(shownInEditor, QStringLiteral("typed Stored note"));
   EXPECT_EQ(world_.person(1).textSlot(Person::kNotesSlot), "typed Stored note and more");
-  EXPECT_EQ(dialog.notesPage()->text()->toPlainText(), QStringLiteral("typed Stored note and more"));
+  EXPECT_EQ(dialog.notesPage()->text()->toPlainText(),
+            QStringLiteral("typed Stored note and more"));
   EXPECT_FALSE(dialog.notesPage()->text()->isModified());
 }
 

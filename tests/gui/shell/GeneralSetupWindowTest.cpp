@@ -169,6 +169,19 @@ TEST_F(GeneralSetupWindowTest, TabsChangePlacesAndShowTheirPage) {
   EXPECT_EQ(QApplication::focusWidget(), findControl(*window->page(2), UserFieldsPage::kFirstEdit));
 }
 
+// "Date format" holds its list alone: the list takes the focus, so the arrow keys choose
+// a format at once instead of moving among the window's buttons.
+TEST_F(GeneralSetupWindowTest, TheDateFormatListTakesTheFocusWhenItsPageIsShown) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_TRUE(window->page(5)->isVisible());
+  auto* list = on<QListWidget>(5, DateFormatPage::kList);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  const int row = list->currentRow();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), row + 1);
+}
+
 TEST_F(GeneralSetupWindowTest, ScreenshotsOfEveryPage) {
   const char* names[] = {"ImExport", "UserFields", "ListSorting", "OpenSave", "DateFormat", "Windows"};
   for (int index = 1; index <= 6; ++index) {
