@@ -42,6 +42,9 @@ void showParents(const Database& database, const Person& person, bool adoptive, 
 
 FamilyView familyView(Database& database, const FamilyEditorState& state) {
   FamilyView view;
+  // A person deleted while the editor shows it leaves the boxes empty under plain labels.
+  view.fatherLabel = kFather;
+  view.motherLabel = kMother;
   const Person* person = linkedPerson(database, state.editorPerson);
   if (!person) return view;
   showParents(database, *person, state.adoptiveView, view);

@@ -96,6 +96,9 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event) {
 
 void MultiLineEdit::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);
+  // Back in its window (after the help, a message or another program) the field goes on
+  // where the typing stopped.
+  if (event->reason() == Qt::ActiveWindowFocusReason) return;
   QTextCursor caret = textCursor();
   caret.movePosition(QTextCursor::Start);
   setTextCursor(caret);

@@ -433,11 +433,17 @@ void PersonDialog::editSource(int event) {
 void PersonDialog::editText(int page) {
   const int slot = page == kAddressPageNumber ? Person::kAddressSlot : Person::kNotesSlot;
   Person& person = *currentPerson();
+  auto& textPage = *static_cast<PersonTextPage*>(pages_[static_cast<std::size_t>(page - 1)]);
+  MultiLineEdit& field = *textPage.text();
+  // The editor goes on with what was typed on the page, which would be lost if the
+  // page were reloaded from the stored text.
+  if (field.isModified()) {
+    person.setTextSlot(slot, field.text1252());
+    database_.databaseChanged = true;
+  }
   TextEditorDialog editor(this, person, slot, database_.databaseChanged);
   editor.exec();
-  static_cast<PersonTextPage*>(pages_[static_cast<std::size_t>(page - 1)])
-      ->text()
-      ->setText1252(person.textSlot(slot));
+  field.setText1252(person.textSlot(slot));
 }
 
 // Modeless beside the dialog, for the person just stored; a person the store refused is
@@ -502,8 +508,9 @@ void PersonDialog::command(int id, int detail) {
         fields_.help.showTopic(kHelpTopic, this);
         break;
       case kShowPersonCommand: {
+        // The dialog takes typing while the family editor is open beside it.
         const Person* person = database_.persons.personByNumber(detail);
-        if (person && person->isInUse()) {
+        if (person && person->isInUse() && storePerson()) {
           newPerson_.reset();
           shownNumber_ = person->number();
           showPerson();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/look/ControlHost.h"
+#include "gui/look/ListChoice.h"
 #include "gui/platform/SystemDialogs.h"
 #include "gui/shell/PathLabel.h"
 
@@ -89,12 +90,11 @@ FileChooser::FileChooser(QWidget& dialog, const QString& mask, std::function<voi
       mask_(mask),
       ok_(std::move(ok)) {
   name_->setMaxLength(kNameCapacity);
-  QObject::connect(files_, &QListWidget::currentRowChanged, files_, [this] { onFileSelected(); });
+  onRowChosen(*files_, [this](int row) { onFileSelected(row); });
   QObject::connect(files_, &QListWidget::itemDoubleClicked, files_, [this] {
     if (ok_) ok_();
   });
-  QObject::connect(folders_, &QListWidget::currentRowChanged, folders_,
-                   [this] { onFolderSelected(); });
+  onRowChosen(*folders_, [this](int row) { onFolderSelected(row); });
   QObject::connect(folders_, &QListWidget::itemDoubleClicked, folders_,
                    [this] { enterSelectedFolder(); });
   new EnterKeyFilter(*folders_, [this] { enterSelectedFolder(); });
@@ -141,12 +141,12 @@ QString FileChooser::currentFolderWithSlash() const {
   return withSlash(folder_->text());
 }
 
-void FileChooser::onFileSelected() {
-  if (const QListWidgetItem* item = files_->currentItem()) name_->setText(item->text());
+void FileChooser::onFileSelected(int row) {
+  if (const QListWidgetItem* item = files_->item(row)) name_->setText(item->text());
 }
 
-void FileChooser::onFolderSelected() {
-  const QListWidgetItem* item = folders_->currentItem();
+void FileChooser::onFolderSelected(int row) {
+  const QListWidgetItem* item = folders_->item(row);
   if (!item) return;
   const QString entry = item->text();
   if (isRootEntry(entry))

@@ -58,8 +58,8 @@ class FileChooser {
   // Files of folder that match mask, without regard to case, sorted.
   static QStringList matchingFiles(const QString& folder, const QString& mask);
 
-  void onFileSelected();
-  void onFolderSelected();
+  void onFileSelected(int row);
+  void onFolderSelected(int row);
   void enterSelectedFolder();
   bool showFolder(const QString& folder);
   QString currentFolderWithSlash() const;

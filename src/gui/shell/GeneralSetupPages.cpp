@@ -11,6 +11,7 @@
 #include "gui/look/Check3D.h"
 #include "gui/look/Edit3D.h"
 #include "gui/look/GreyList.h"
+#include "gui/look/ListChoice.h"
 #include "gui/look/Radio3D.h"
 #include "gui/look/RadioGroup3D.h"
 #include "gui/platform/Drawing.h"
@@ -107,7 +108,7 @@ ImExportPage::ImExportPage(QWidget* parent, Profile& profile)
   list_->setItemDelegate(new TabStopList(tabStop, list_));
   for (const auto& row : kUserFieldTags) list_->addItem(toQString(userFieldTagRowText(row.value)));
   list_->setCurrentRow(-1);
-  connect(list_, &QListWidget::currentRowChanged, this, &ImExportPage::chooseMeaning);
+  onRowChosen(*list_, [this](int row) { chooseMeaning(row); });
 }
 
 void ImExportPage::command(int id, int detail) {

@@ -1,6 +1,7 @@
 #include "gui/shell/GreyDialog.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 
 namespace kinvela {
 
@@ -13,8 +14,11 @@ void GreyDialog::paintEvent(QPaintEvent* event) { paintBackground(event->rect())
 
 void GreyDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The first control is mostly the page's label or group; a page of one control
+  // gives that one the focus.
   const auto controls = controlsInOrder();
-  if (controls.size() >= 2) controls[1]->setFocus(Qt::OtherFocusReason);
+  if (controls.empty()) return;
+  controls[std::min<std::size_t>(1, controls.size() - 1)]->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kinvela

@@ -8,7 +8,8 @@
 namespace kinvela {
 
 // A page of a window: a modeless child dialog in the 3-D look on light grey, its
-// controls known by id. When it is shown, the focus goes to its second control.
+// controls known by id. When it is shown, the focus goes to its second control (its
+// only one on a page of one).
 class GreyDialog : public QWidget, public ControlHost {
   Q_OBJECT
 

@@ -85,5 +85,20 @@ TEST_F(FamilyViewTest, PersonsNotInUseGetNoRow) {
   EXPECT_EQ(view.children, rowsOf({{anna.number(), 1, 1}, {carl.number(), 2, 1}}));
 }
 
+// The person dialog can delete the person the editor beside it shows.
+TEST_F(FamilyViewTest, APersonDeletedWhileShownLeavesEmptyBoxesUnderPlainLabels) {
+  database.persons.replace(me.number() - 1, Person());
+
+  const FamilyView view = familyView(database, state);
+
+  EXPECT_EQ(view.father, 0);
+  EXPECT_EQ(view.mother, 0);
+  EXPECT_EQ(view.fatherLabel, 123);
+  EXPECT_EQ(view.motherLabel, 125);
+  EXPECT_TRUE(view.spouses.empty());
+  EXPECT_TRUE(view.children.empty());
+  EXPECT_FALSE(view.hasMarriage);
+}
+
 }  // namespace
 }  // namespace kinvela

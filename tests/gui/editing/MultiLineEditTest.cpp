@@ -51,6 +51,19 @@ TEST_F(MultiLineEditTest, TheFocusPutsTheCaretAtTheBeginning) {
   EXPECT_FALSE(edit.textCursor().hasSelection());
 }
 
+// Its window coming back to the front (the help closed, a message answered) gives the
+// field the focus again; the typing goes on at the caret.
+TEST_F(MultiLineEditTest, TheWindowComingBackKeepsTheCaret) {
+  edit.setText1252("first part");
+  edit.moveCursor(QTextCursor::End);
+  QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&edit, &out);
+  QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&edit, &in);
+  QTest::keyClicks(&edit, QStringLiteral(" second part"));
+  EXPECT_EQ(edit.text1252(), "first part second part");
+}
+
 // The field holds 31999 characters as stored, a line break counting two, whether typed
 // or pasted.
 TEST_F(MultiLineEditTest, TypingAndPastingStopAtTheCapacity) {

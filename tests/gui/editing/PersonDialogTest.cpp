@@ -297,7 +297,9 @@ TEST_F(PersonDialogTest, EscapeDropsTheTypingAndClearsTheDialog) {
 
 // The family editor hands back the person to show as it closes: the typing on the person
 // shown before is dropped.
-TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownWithoutStoring) {
+// The family editor beside the dialog sends its person when it closes; what was typed
+// into the dialog meanwhile is stored first, not dropped.
+TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownAfterStoringTheTyping) {
   PersonDialog& dialog = showPerson(1);
   test::typeInto(dialog, PersonEventsPage::kFirstPlace, QStringLiteral("Ribe"));
   dialog.command(D::kShowPersonCommand, 3);
@@ -305,8 +307,19 @@ TEST_F(PersonDialogTest, ThePersonSentByAnotherWindowIsShownWithoutStoring) {
   ASSERT_NE(dialog.shownPerson(), nullptr);
   EXPECT_EQ(dialog.shownPerson()->number(), 3);
   EXPECT_EQ(textOf(dialog, PersonEventsPage::kFirstDate), QStringLiteral("3 Apr 1880"));
-  EXPECT_EQ(world_.person(1).event(Person::kBirth)->place(), "");
+  EXPECT_EQ(world_.person(1).event(Person::kBirth)->place(), "Ribe");
+  EXPECT_TRUE(db().databaseChanged);
+
+  // Without typing nothing changes; a blank name that the user keeps to correct stops it.
+  db().databaseChanged = false;
+  dialog.command(D::kShowPersonCommand, 1);
+  EXPECT_EQ(dialog.shownPerson()->number(), 1);
   EXPECT_FALSE(db().databaseChanged);
+  test::typeInto(dialog, D::kNameEdit, QString());
+  test::whenDialogOpens(QStringLiteral("P_DATA_ERROR"),
+                        [](QWidget& error) { test::clickControl(error, 1); });
+  dialog.command(D::kShowPersonCommand, 3);
+  EXPECT_EQ(dialog.shownPerson()->number(), 1);
 }
 
 TEST_F(PersonDialogTest, FamilyOpensTheEditorWhosePersonComesBackWhenItCloses) {
@@ -440,12 +453,13 @@ TEST_F(PersonDialogTest, SourceEditsTheEventOfThePersonShown) {
   EXPECT_TRUE(db().databaseChanged);
 }
 
-// "&Max." edits the stored notes: what was typed on the page and not stored gives way.
-TEST_F(PersonDialogTest, MaxEditsTheStoredNotesAndShowsThemOnThePage) {
+// "&Max." goes on with the notes as the page holds them, typing included; what the
+// editor keeps is stored and comes back to the page.
+TEST_F(PersonDialogTest, MaxEditsTheNotesAsTypedAndShowsThemOnThePage) {
   world_.person(1).setTextSlot(Person::kNotesSlot, "Stored note");
   PersonDialog& dialog = showPerson(1);
   test::clickControl(dialog, D::kNotesPage);
-  typeLines(*dialog.notesPage()->text(), {"typed"});
+  typeLines(*dialog.notesPage()->text(), {"typed "});
 
   QString shownInEditor;
   test::whenDialogOpens(QStringLiteral("NOTE_DATA"), [&](QWidget& editor) {
@@ -457,10 +471,39 @@ TEST_F(PersonDialogTest, MaxEditsTheStoredNotesAndShowsThemOnThePage) {
   });
   test::clickControl(*dialog.notesPage(), PersonTextPage::kMax);
 
-  EXPECT_EQ(shownInEditor, QStringLiteral("Stored note"));
-  EXPECT_EQ(world_.person(1).textSlot(Person::kNotesSlot), "Stored note and more");
-  EXPECT_EQ(dialog.notesPage()->text()->toPlainText(), QStringLiteral("Stored note and more"));
+  EXPECT_EQ(shownInEditor, QStringLiteral("typed Stored note"));
+  EXPECT_EQ(world_.person(1).textSlot(Person::kNotesSlot), "typed Stored note and more");
+  EXPECT_EQ(dialog.notesPage()->text()->toPlainText(),
+            QStringLiteral("typed Stored note and more"));
   EXPECT_FALSE(dialog.notesPage()->text()->isModified());
+}
+
+// An editor closed without "&Exit" keeps nothing of its own, but the typing on the page
+// stays; untouched notes stay as stored.
+TEST_F(PersonDialogTest, MaxClosedWithoutExitKeepsTheTypingOfThePage) {
+  world_.person(1).setTextSlot(Person::kAddressSlot, "Main Street 1");
+  world_.person(1).setTextSlot(Person::kNotesSlot, "Stored note");
+  PersonDialog& dialog = showPerson(1);
+  test::clickControl(dialog, D::kAddressPage);
+  typeLines(*dialog.addressPage()->text(), {"c/o "});
+  db().databaseChanged = false;
+
+  const auto closeEditor = [](QWidget& editor) {
+    QTest::keyClicks(qobject_cast<MultiLineEdit*>(findControl(editor, 101)), QStringLiteral("x"));
+    editor.close();
+  };
+  test::whenDialogOpens(QStringLiteral("NOTE_DATA"), closeEditor);
+  test::clickControl(*dialog.addressPage(), PersonTextPage::kMax);
+  EXPECT_EQ(world_.person(1).textSlot(Person::kAddressSlot), "c/o Main Street 1");
+  EXPECT_EQ(dialog.addressPage()->text()->toPlainText(), QStringLiteral("c/o Main Street 1"));
+  EXPECT_TRUE(db().databaseChanged);
+
+  db().databaseChanged = false;
+  test::clickControl(dialog, D::kNotesPage);
+  test::whenDialogOpens(QStringLiteral("NOTE_DATA"), closeEditor);
+  test::clickControl(*dialog.notesPage(), PersonTextPage::kMax);
+  EXPECT_EQ(world_.person(1).textSlot(Person::kNotesSlot), "Stored note");
+  EXPECT_FALSE(db().databaseChanged);
 }
 
 TEST_F(PersonDialogTest, WorksFromTheKeyboard) {

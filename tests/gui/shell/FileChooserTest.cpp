@@ -232,6 +232,36 @@ TEST_F(FileChooserTest, EnterInTheFolderListChangesIntoTheFolder) {
   EXPECT_EQ(dialogs_.beeps, 0);
 }
 
+// Tabbing from the name on to the buttons passes through both lists; only a row the user
+// selects may replace the typed name.
+TEST_F(FileChooserTest, TabbingThroughTheListsKeepsTheTypedName) {
+  FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
+  showAndWait(dialog);
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  test::typeInto(dialog, FileChooser::kNameEdit, QStringLiteral("mine.ged"));
+
+  for (int id : {FileChooser::kFileList, FileChooser::kFolderList}) {
+    QListWidget& entries = list(dialog, id);
+    entries.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(entries.hasFocus());
+    EXPECT_EQ(entries.currentRow(), 0) << id << ": the focus made the first row current";
+    EXPECT_EQ(nameText(dialog), QStringLiteral("mine.ged")) << id;
+  }
+  test::clickControl(dialog, FileNameDialog::kOkButton);
+  EXPECT_EQ(dialog.result(), folder_.file(QStringLiteral("mine.ged")));
+
+  // Space selects the current row, which then gives its name.
+  FileOpenDialog again(QStringLiteral("*.GEN"), dialogs_);
+  showAndWait(again);
+  QApplication::setActiveWindow(&again);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+  QListWidget& files = list(again, FileChooser::kFileList);
+  files.setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&files, Qt::Key_Space);
+  EXPECT_EQ(nameText(again), QStringLiteral("A.Gen"));
+}
+
 // The dialog that opens: the save dialog when true, else the open dialog.
 std::string dialogName(bool save) { return save ? "Save" : "Open"; }
 

@@ -169,6 +169,19 @@ TEST_F(GeneralSetupWindowTest, TabsChangePlacesAndShowTheirPage) {
   EXPECT_EQ(QApplication::focusWidget(), findControl(*window->page(2), UserFieldsPage::kFirstEdit));
 }
 
+// "Date format" holds its list alone: the list takes the focus, so the arrow keys choose
+// a format at once instead of moving among the window's buttons.
+TEST_F(GeneralSetupWindowTest, TheDateFormatListTakesTheFocusWhenItsPageIsShown) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_TRUE(window->page(5)->isVisible());
+  auto* list = on<QListWidget>(5, DateFormatPage::kList);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  const int row = list->currentRow();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), row + 1);
+}
+
 TEST_F(GeneralSetupWindowTest, ScreenshotsOfEveryPage) {
   const char* names[] = {"ImExport", "UserFields", "ListSorting", "OpenSave", "DateFormat", "Windows"};
   for (int index = 1; index <= 6; ++index) {
@@ -292,6 +305,23 @@ TEST_F(GeneralSetupProfileTest, ImExportChoosesTheMeaningOfEachUserFieldAtOnce) 
   EXPECT_EQ(list->currentRow(), 1);
   test::clickItem(*list, QStringLiteral("\tNot used"));
   EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{0, 7, 0}));
+}
+
+// Tabbing into the list makes its first row current; that must not make "Not used" the
+// meaning of the current user field. A row the keyboard selects does set it.
+TEST_F(GeneralSetupProfileTest, ImExportListTabbedIntoKeepsTheMeanings) {
+  window->showPage(1, 1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* list = on<QListWidget>(1, ImExportPage::kList);
+  list->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{1, 3, 0}));
+
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{1, 3, 0}));  // row 1: CAUS
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(profile.userFieldTag, (std::array<std::int16_t, 3>{2, 3, 0}));
 }
 
 // The other pages keep their values until the window closes; then they reach the profile
