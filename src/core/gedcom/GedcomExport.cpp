@@ -107,9 +107,10 @@ GedcomWriter::GedcomWriter(std::string& out, const Profile& profile) : out_(out)
   }
 }
 
+// text is a value: its "@" are doubled.
 void GedcomWriter::line(std::string_view prefix, std::string_view text) {
   out_ += prefix;
-  out_ += text;
+  appendDoubledAts(out_, text);
   out_ += kLineEnd;
 }
 
@@ -148,9 +149,9 @@ void GedcomWriter::nameLine(std::string_view name) {
   while (word > 0 && name[word - 1] != ' ') --word;
   if (word == 0) return line("1 NAME ", name);
   out_ += "1 NAME ";
-  out_ += name.substr(0, word - 1);
+  appendDoubledAts(out_, name.substr(0, word - 1));
   out_ += '/';
-  out_ += name.substr(word, end - word);
+  appendDoubledAts(out_, name.substr(word, end - word));
   line("/");
 }
 

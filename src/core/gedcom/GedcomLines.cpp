@@ -145,4 +145,25 @@ GedcomLine parseGedcomLine(std::string_view text) {
                     hasPointer, pointer, text.substr(at)};
 }
 
+void appendDoubledAts(std::string& out, std::string_view text) {
+  for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@')) {
+    out += text.substr(0, at + 1);
+    out += '@';
+    text.remove_prefix(at + 1);
+  }
+  out += text;
+}
+
+std::string_view undoubledAts(std::string_view value, std::string& room) {
+  std::size_t pair = value.find("@@");
+  if (pair == std::string_view::npos) return value;
+  room.clear();
+  for (; pair != std::string_view::npos; pair = value.find("@@")) {
+    room += value.substr(0, pair + 1);
+    value.remove_prefix(pair + 2);
+  }
+  room += value;
+  return room;
+}
+
 }  // namespace kinvela

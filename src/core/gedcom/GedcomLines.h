@@ -92,4 +92,11 @@ struct GedcomLine {
 // Spaces and tabs count alike between the parts of a line.
 GedcomLine parseGedcomLine(std::string_view line);
 
+// A line value's "@" is written doubled, so that no text can be read back as a pointer.
+void appendDoubledAts(std::string& out, std::string_view text);
+
+// The value with each "@@" read back as one "@": value itself when it has none, otherwise
+// the text made in room.
+std::string_view undoubledAts(std::string_view value, std::string& room);
+
 }  // namespace kinvela

@@ -139,9 +139,16 @@ void RecordFiller::take(std::string_view text, bool cut) {
 
 void RecordFiller::finish() {
   const std::vector<bool> twoSided = twoSidedLinks(claims_);
+  const auto isMale = [this](int number) {
+    const Person* person = persons_.at(number - tables_.personBase - 1);
+    return person && person->isMale();
+  };
+  const std::vector<std::optional<LinkClaim>> completed =
+      completedLinks(claims_, twoSided, isMale);
   for (std::size_t i = 0; i < claims_.size(); ++i) {
-    if (twoSided[i]) {
+    if (twoSided[i] || completed[i]) {
       makeLink(claims_[i]);
+      if (completed[i]) makeLink(*completed[i]);
     } else {
       notHandled(claims_[i].line, claims_[i].order);
     }
@@ -367,9 +374,11 @@ void RecordFiller::remember(int level, GedcomTag tag, bool handled) {
   lastLevel_ = level;
 }
 
+// "@" is the same byte in every character set read, so "@@" is undone before converting.
 std::string_view RecordFiller::value(const GedcomLine& line) {
-  if (charset_ == GedcomCharset::ansi || isPlainAscii(line.value)) return line.value;
-  toWindows1252(charset_, line.value, converted_, &lost_);
+  const std::string_view text = undoubledAts(line.value, undoubled_);
+  if (charset_ == GedcomCharset::ansi || isPlainAscii(text)) return text;
+  toWindows1252(charset_, text, converted_, &lost_);
   return converted_;
 }
 

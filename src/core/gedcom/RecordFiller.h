@@ -15,6 +15,7 @@
 #include "core/gedcom/CharacterSets.h"
 #include "core/gedcom/GedcomImport.h"
 #include "core/gedcom/GedcomLines.h"
+#include "core/gedcom/OneSidedLinks.h"
 #include "core/gedcom/TwoSidedLinks.h"
 #include "core/shell/Profile.h"
 
@@ -55,8 +56,9 @@ class RecordFiller {
 
   // One line of the file, without its line end; cut: the line was longer than that.
   void take(std::string_view text, bool cut);
-  // After the last line: makes the links both sides state and lists the others, then the
-  // lines not handled go into the result in file order.
+  // After the last line: makes the links both sides state, and those one side states where
+  // the other has room for them, and lists the others; then the lines not handled go into
+  // the result in file order.
   void finish();
 
  private:
@@ -122,6 +124,7 @@ class RecordFiller {
   int familiesSeen_ = 0;
   Person* person_ = nullptr;
   Family* family_ = nullptr;
+  std::string undoubled_;
   std::string converted_;
   std::string name_;
   int lost_ = 0;

@@ -7,8 +7,8 @@
 namespace kinvela {
 
 // A link between a person and a family as one side of a GEDCOM file states it. The
-// import makes a link only when both sides state it, so no person names a family that
-// does not name it back, nor the other way round.
+// import makes every link on both sides, so no person names a family that does not name
+// it back, nor the other way round.
 struct LinkClaim {
   enum class Kind {
     marriage,      // the person's FAMS

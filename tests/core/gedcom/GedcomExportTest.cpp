@@ -224,7 +224,7 @@ TEST_F(GedcomExport, LineBreaksNeverReachTheFileStructure) {
   EXPECT_TRUE(hasLine(lines, "1 NAME Hans Peter/Jensen/"));
   EXPECT_TRUE(hasLine(lines, "1 OCCU Farmer"));
   EXPECT_TRUE(hasLine(lines, "1 OCCU Smith"));
-  EXPECT_TRUE(hasLine(lines, "2 PLAC 0 @I9@ INDI"));
+  EXPECT_TRUE(hasLine(lines, "2 PLAC 0 @@I9@@ INDI"));
   EXPECT_TRUE(hasLine(lines, "2 CONT c"));
 }
 

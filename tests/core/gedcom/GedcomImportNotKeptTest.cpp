@@ -1,5 +1,6 @@
 // What an import cannot keep is listed, never dropped or changed without a word: links
-// that one side of the file states alone, later occurrences of an event, values longer
+// that one side of the file states and the other has no room for, later occurrences of an
+// event, values longer
 // than their field, and a file that ends before its trailer.
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportedOneSidedLinks : public testing::TestWithParam<LinkCase> {};
 
-TEST_P(ImportedOneSidedLinks, AreKeptOnNeitherSideAndListed) {
+TEST_P(ImportedOneSidedLinks, AreMadeOnBothSidesWhereTheyFitAndOtherwiseListed) {
   const LinkCase& c = GetParam();
   Database db;
   const ImportOutcome outcome = importText(fileOf(c.lines), db);
@@ -104,21 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"a husband who does not name the family",
                  {"0 @I1@ INDI", "0 @I2@ INDI", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@",
                   "1 WIFE @I2@"},
-                 "I1 c0 s; I2 c0 s1; F1 h0 w2 k; ",
-                 {"1 HUSB @I1@"}},
+                 "I1 c0 s1; I2 c0 s1; F1 h1 w2 k; ",
+                 {}},
         LinkCase{"a marriage the family does not name",
                  {"0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "0 @F1@ FAM", "1 HUSB @I1@",
                   "0 @F2@ FAM"},
-                 "I1 c0 s1; F1 h1 w0 k; F2 h0 w0 k; ",
-                 {"1 FAMS @F2@"}},
+                 "I1 c0 s12; F1 h1 w0 k; F2 h1 w0 k; ",
+                 {}},
+        LinkCase{"a marriage of a woman the family does not name",
+                 {"0 @I1@ INDI", "1 SEX F", "1 FAMS @F1@", "0 @F1@ FAM"},
+                 "I1 c0 s1; F1 h0 w1 k; ",
+                 {}},
+        LinkCase{"a marriage to a family that has another wife",
+                 {"0 @I1@ INDI", "1 SEX F", "1 FAMS @F1@", "0 @I2@ INDI", "1 SEX F",
+                  "1 FAMS @F1@", "0 @F1@ FAM", "1 WIFE @I1@"},
+                 "I1 c0 s1; I2 c0 s; F1 h0 w1 k; ",
+                 {"1 FAMS @F1@"}},
         LinkCase{"a child without its parent family",
                  {"0 @I1@ INDI", "0 @F1@ FAM", "1 CHIL @I1@"},
-                 "I1 c0 s; F1 h0 w0 k; ",
+                 "I1 c1 s; F1 h0 w0 k1; ",
+                 {}},
+        LinkCase{"two families naming a child without its parent family",
+                 {"0 @I1@ INDI", "0 @F1@ FAM", "1 CHIL @I1@", "0 @F2@ FAM", "1 CHIL @I1@"},
+                 "I1 c1 s; F1 h0 w0 k1; F2 h0 w0 k; ",
                  {"1 CHIL @I1@"}},
         LinkCase{"a parent family that does not name the child",
                  {"0 @I1@ INDI", "1 FAMC @F1@", "0 @F1@ FAM"},
-                 "I1 c0 s; F1 h0 w0 k; ",
-                 {"1 FAMC @F1@"}},
+                 "I1 c1 s; F1 h0 w0 k1; ",
+                 {}},
         LinkCase{"a second parent family and the family naming the child",
                  {"0 @I1@ INDI", "1 FAMC @F1@", "1 FAMC @F2@", "0 @F1@ FAM", "1 CHIL @I1@",
                   "0 @F2@ FAM", "1 CHIL @I1@"},
