@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/text/Windows1252.h"
+#include "gui/look/AcceleratorKey.h"
 #include "gui/look/DialogLook.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/QtText.h"
@@ -80,7 +81,7 @@ QString MultiLineEdit::fitting(const QString& text) const {
 
 void MultiLineEdit::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & Qt::ControlModifier)) {
+  if ((enter && (event->modifiers() & Qt::ControlModifier)) || isAcceleratorKey(*event)) {
     event->ignore();
     return;
   }

@@ -323,14 +323,17 @@ void PersonDialog::editSelectedRefItem() {
 void PersonDialog::deleteSelectedRefItem() {
   const RefItem* item = selectedRefItem();
   if (!item) return;
-  // An open viewer writes its object when it closes: it closes first.
-  for (ReferenceViewer* viewer : findChildren<ReferenceViewer*>()) {
-    if (viewer->item().objectName == item->objectName) viewer->close();
-  }
+  discardViewersOf(*item);
   deleteObjectFile(*item, database_.fileName);
   auto& items = currentPerson()->refItems();
   items.erase(items.begin() + refPage()->selectedItem());
   refItemsChanged();
+}
+
+void PersonDialog::discardViewersOf(const RefItem& item) {
+  for (ReferenceViewer* viewer : findChildren<ReferenceViewer*>()) {
+    if (viewer->item().objectName == item.objectName) viewer->discard();
+  }
 }
 
 void PersonDialog::refItemsChanged() {
@@ -389,7 +392,10 @@ bool PersonDialog::storePerson() {
 }
 
 void PersonDialog::deleteShownPerson() {
-  if (Person* person = currentPerson()) deletePerson(database_, *person);
+  if (Person* person = currentPerson()) {
+    for (const RefItem& item : person->refItems()) discardViewersOf(item);
+    deletePerson(database_, *person);
+  }
   newPerson_.reset();
   shownNumber_ = 0;
   clearDialog();

@@ -115,6 +115,8 @@ class PersonDialog : public Dialog3D {
   void editSelectedRefItem();
   void deleteSelectedRefItem();
   RefItem* selectedRefItem();
+  // An open viewer would write its object file again when it closes.
+  void discardViewersOf(const RefItem& item);
   void refItemsChanged();
 
   Database& database_;

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "gui/look/AcceleratorKey.h"
 #include "gui/look/ControlHost.h"
 #include "gui/look/DialogLook.h"
 #include "gui/platform/Drawing.h"
@@ -28,6 +29,14 @@ void Edit3D::paintEvent(QPaintEvent* event) {
   PainterSurface surface(painter, event->rect());
   const int id = controlId(*this);
   drawFrame(surface, {0, 0, width(), height()}, id == 0 ? kFrameSunken : id);
+}
+
+void Edit3D::keyPressEvent(QKeyEvent* event) {
+  if (isAcceleratorKey(*event)) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace kinvela

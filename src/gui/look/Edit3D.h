@@ -15,6 +15,7 @@ class Edit3D : public QLineEdit {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace kinvela

@@ -158,6 +158,11 @@ void ReferenceViewer::command(int id) {
   if (id >= kFirstVerb && id <= kLastVerb) activateVerb(id - kFirstVerb);
 }
 
+void ReferenceViewer::discard() {
+  written_ = true;
+  close();
+}
+
 void ReferenceViewer::activate() {
   verbs_ = applicationsFor(typeAndAncestors(object_.mimeType), applicationFolders());
   if (verbs_.size() <= 1) {

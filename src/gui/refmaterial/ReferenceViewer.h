@@ -50,6 +50,8 @@ class ReferenceViewer : public QWidget {
   QMenu* verbMenu() const { return verbMenu_; }
 
   void command(int id);
+  // Closes without writing the object back, for an item that is being deleted.
+  void discard();
 
  signals:
   // The viewer has closed (the person dialog comes to the top).

@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include "core/text/Windows1252.h"
+#include "gui/look/AcceleratorKey.h"
 #include "gui/platform/QtText.h"
 #include "gui/platform/HelpKey.h"
 #include "gui/shell/DateErrorDialog.h"
@@ -77,6 +78,10 @@ bool FieldEdit::event(QEvent* event) {
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
+  if (isAcceleratorKey(*event)) {
+    event->ignore();
+    return;
+  }
   const int k = event->key() - Qt::Key_F1;
   if (k >= 0 && k < kMacroKeys) {
     std::string& macro = context_.fieldMacros[static_cast<std::size_t>(k)];

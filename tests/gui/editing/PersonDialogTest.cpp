@@ -552,6 +552,37 @@ TEST_F(PersonDialogTest, WorksFromTheKeyboard) {
   EXPECT_EQ(world_.person(2).textSlot(Person::kBirthNameSlot), "Macro");
 }
 
+// "&Ok" and the other buttons of the person are disabled while none is shown: their
+// Alt keys do nothing, and above all do not type their letter into the field that has
+// the focus. A letter no control has is no typing either.
+TEST_F(PersonDialogTest, AltKeysOfDisabledButtonsTypeNothingIntoTheFields) {
+  PersonDialog& dialog = open();
+  QLineEdit* pick = dialog.personCombo()->editField();
+  const Qt::Key unusable[] = {Qt::Key_O, Qt::Key_F, Qt::Key_P, Qt::Key_1, Qt::Key_R, Qt::Key_Z};
+  for (const Qt::Key key : unusable) {
+    pick->setFocus();
+    QTest::keyClick(pick, key, Qt::AltModifier);
+    QTest::qWait(20);  // an accelerator clicks its button a moment later
+  }
+  EXPECT_EQ(pick->text(), QString());
+  EXPECT_TRUE(pick->hasFocus());
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.shownPerson(), nullptr);
+  QTest::keyClicks(pick, QStringLiteral("Gre"));
+  EXPECT_EQ(pick->text(), QStringLiteral("Gre"));
+
+  showPerson(1);
+  auto* name = dialog.control<FieldEdit>(D::kNameEdit);
+  MultiLineEdit& notes = *dialog.notesPage()->text();
+  for (QWidget* field : std::initializer_list<QWidget*>{name, &notes}) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Z, Qt::AltModifier);
+  }
+  EXPECT_EQ(name->text(), QStringLiteral("Hans"));
+  EXPECT_EQ(notes.toPlainText(), QString());
+  EXPECT_FALSE(name->isModified());
+}
+
 // The control with the focus, by its id; the pick list's two parts by name.
 QString focusedControl(PersonDialog& dialog) {
   QWidget* focus = QApplication::focusWidget();

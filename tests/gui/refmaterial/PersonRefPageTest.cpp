@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -18,6 +21,7 @@
 #include "gui/editing/PersonDialog.h"
 #include "gui/editing/PersonDialogPages.h"
 #include "gui/look/ControlHost.h"
+#include "gui/platform/QtText.h"
 #include "gui/refmaterial/DescriptionDialog.h"
 #include "gui/refmaterial/ReferenceViewer.h"
 #include "gui/shell/FieldContext.h"
@@ -63,6 +67,28 @@ class PersonRefPageTest : public test::PersonDialogFixture {
     QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dialog_.get(), &event);
   }
+  // Drops a letter per description on the person shown; each leaves its viewer open.
+  QStringList attachLetters(const QStringList& descriptions) {
+    QStringList objectFiles;
+    for (const QString& description : descriptions) {
+      folder_.write(description + QStringLiteral(".txt"), "Dear Hans,\n");
+      RefMaterialFixture::describeAs(description);
+      drop(folder_.file(description + QStringLiteral(".txt")));
+      const Person& person = *dialog_->shownPerson();
+      objectFiles << folder_.file(QStringLiteral("FAMILY/") +
+                                  toQString(person.refItems().back().objectName));
+    }
+    return objectFiles;
+  }
+  // The person's viewers are closed with it and never bring its object files back, not
+  // even when the dialog and everything it owns are gone.
+  void expectGoneForGood(const QStringList& objectFiles) {
+    EXPECT_EQ(RefMaterialFixture::openViewer(), nullptr);
+    for (const QString& file : objectFiles) EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog_.reset();
+    EXPECT_TRUE(QDir(folder_.file(QStringLiteral("FAMILY"))).isEmpty());
+  }
   bool enabled(int id) const { return dialog_->refPage()->control(id)->isEnabled(); }
   QStringList rows() const { return test::itemsOf(*dialog_->refPage()->list()); }
   Person& hans() { return world_.person(1); }
@@ -102,6 +128,35 @@ TEST_F(PersonRefPageTest, ADroppedFileIsAttachedAndListedAndDeleteErasesItsObjec
   EXPECT_EQ(hans().refItemCount(), 0);
   EXPECT_FALSE(QFile::exists(objectFile));
   EXPECT_FALSE(enabled(P::kDelete));
+}
+
+TEST_F(PersonRefPageTest, DeletingThePersonClosesItsViewersWithoutWritingTheirObjectsBack) {
+  PersonDialog& dialog = open();
+  const QStringList objectFiles = attachLetters({"Letter", "Deed"});
+  for (const QString& file : objectFiles) ASSERT_TRUE(QFile::exists(file));
+  ASSERT_NE(RefMaterialFixture::openViewer(), nullptr);
+
+  test::whenModalOpens([](QWidget& box) {
+    QTest::mouseClick(static_cast<QMessageBox&>(box).button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  test::clickControl(dialog, PersonDialog::kDelete);
+  EXPECT_FALSE(hans().isInUse());
+  expectGoneForGood(objectFiles);
+}
+
+TEST_F(PersonRefPageTest, ANewPersonDiscardedForItsBlankNameTakesItsOpenViewersAlong) {
+  PersonDialog& dialog = open();
+  test::clickControl(dialog, PersonDialog::kNew);
+  test::clickControl(dialog, PersonDialog::kRefPage);
+  const QStringList objectFiles = attachLetters({"Letter"});
+  EXPECT_TRUE(objectFiles.first().endsWith(QStringLiteral("KNP00002.001")));
+  ASSERT_NE(RefMaterialFixture::openViewer(), nullptr);
+
+  test::whenDialogOpens(QStringLiteral("P_DATA_ERROR"),
+                        [](QWidget& error) { QTest::keyClick(&error, Qt::Key_Escape); });
+  test::clickControl(dialog, PersonDialog::kOk);
+  EXPECT_EQ(world_.database.persons.count(), 1);
+  expectGoneForGood(objectFiles);
 }
 
 TEST_F(PersonRefPageTest, NewTakesThePastedPictureAndEditChangesItsDescription) {
