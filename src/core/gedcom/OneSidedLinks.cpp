@@ -1,7 +1,7 @@
 #include "core/gedcom/OneSidedLinks.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "core/database/Family.h"
 #include "core/database/Person.h"
@@ -23,11 +23,19 @@ struct FamilyRoom {
   int children = 0;
 };
 
+// By number: a file links thousands of persons, and a vector is far cheaper than a map.
+template <class Room>
+Room& roomOf(std::vector<Room>& rooms, int number) {
+  const auto index = static_cast<std::size_t>(std::max(number, 0));
+  if (index >= rooms.size()) rooms.resize(index + 1);
+  return rooms[index];
+}
+
 class Rooms {
  public:
   bool fits(const LinkClaim& link) {
-    PersonRoom& person = persons_[link.person];
-    FamilyRoom& family = families_[link.family];
+    const PersonRoom& person = roomOf(persons_, link.person);
+    const FamilyRoom& family = roomOf(families_, link.family);
     switch (link.kind) {
       case Kind::marriage:
         return person.marriages.size() < static_cast<std::size_t>(Person::kMaxMarriages) &&
@@ -48,26 +56,26 @@ class Rooms {
   void take(const LinkClaim& link) {
     switch (link.kind) {
       case Kind::marriage:
-        persons_[link.person].marriages.push_back(link.family);
+        roomOf(persons_, link.person).marriages.push_back(link.family);
         break;
       case Kind::parentFamily:
-        persons_[link.person].hasParents = true;
+        roomOf(persons_, link.person).hasParents = true;
         break;
       case Kind::husband:
-        families_[link.family].hasHusband = true;
+        roomOf(families_, link.family).hasHusband = true;
         break;
       case Kind::wife:
-        families_[link.family].hasWife = true;
+        roomOf(families_, link.family).hasWife = true;
         break;
       case Kind::child:
-        ++families_[link.family].children;
+        ++roomOf(families_, link.family).children;
         break;
     }
   }
 
  private:
-  std::map<int, PersonRoom> persons_;
-  std::map<int, FamilyRoom> families_;
+  std::vector<PersonRoom> persons_;
+  std::vector<FamilyRoom> families_;
 };
 
 LinkClaim counterpart(const LinkClaim& claim, const std::function<bool(int)>& isMale) {
@@ -95,11 +103,15 @@ LinkClaim counterpart(const LinkClaim& claim, const std::function<bool(int)>& is
 std::vector<std::optional<LinkClaim>> completedLinks(const std::vector<LinkClaim>& claims,
                                                      const std::vector<bool>& twoSided,
                                                      const std::function<bool(int)>& isMale) {
+  std::vector<std::optional<LinkClaim>> completed(claims.size());
+  // Files that state every link on both sides, as most do, need no rooms.
+  if (std::all_of(twoSided.begin(), twoSided.end(), [](bool both) { return both; })) {
+    return completed;
+  }
   Rooms rooms;
   for (std::size_t i = 0; i < claims.size(); ++i) {
     if (twoSided[i]) rooms.take(claims[i]);
   }
-  std::vector<std::optional<LinkClaim>> completed(claims.size());
   for (std::size_t i = 0; i < claims.size(); ++i) {
     if (twoSided[i]) continue;
     const LinkClaim other = counterpart(claims[i], isMale);
