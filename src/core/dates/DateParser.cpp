@@ -79,7 +79,8 @@ std::optional<std::int32_t> readNumber(std::string_view s) {
 // for each of the twelve names.
 std::int16_t monthOfName(std::string_view word) {
   if (word.size() != 3) return 0;
-  const std::array<char, 3> folded = {lowerAscii(word[0]), lowerAscii(word[1]), lowerAscii(word[2])};
+  const std::array<char, 3> folded = {lowerAscii(word[0]), lowerAscii(word[1]),
+                                      lowerAscii(word[2])};
   const auto& months = dateWords().foldedMonths;
   for (std::size_t m = 1; m < months.size(); ++m) {
     if (months[m] == std::string_view(folded.data(), folded.size())) {

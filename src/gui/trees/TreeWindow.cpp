@@ -1,12 +1,11 @@
-#include "gui/shell/WindowPlacement.h"
 #include "gui/trees/TreeWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <array>
@@ -25,6 +24,7 @@
 #include "gui/platform/Resources.h"
 #include "gui/platform/WaitCursor.h"
 #include "gui/shell/StatusBar.h"
+#include "gui/shell/WindowPlacement.h"
 #include "gui/trees/TreeCanvas.h"
 #include "gui/trees/TreeFindDialog.h"
 #include "gui/trees/TreeWindowState.h"
