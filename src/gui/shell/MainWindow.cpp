@@ -361,7 +361,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (setupWindow_) setupWindow_->close();
   emit databaseReplaced();
   storeWindowPlacement(profile_, kMainWindowRect, *this);
-  saveProfile(profile_, app_.profileFile);
+  if (const auto error = saveProfile(profile_, app_.profileFile)) {
+    app_.prompts.showFileProblem(app_.profileFile.string(),
+                                 "The settings have not been saved: " + describe(*error) + ".");
+  }
   if (!runFileCommand(FileCommand::exit, false)) {
     event->ignore();
     return;

@@ -259,6 +259,24 @@ INSTANTIATE_TEST_SUITE_P(Placements, MainWindowExitTest,
                                            ExitPlacement{"Maximized", true, {100, 120, 700, 520}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainWindowTest, ExitSaysWhenTheSettingsCannotBeSaved) {
+  writeProfile(Profile());
+  const QString profileFile = folder_.file(QStringLiteral("knv2prof.dat"));
+  const QByteArray before = bytesOf(profileFile);
+  QFile::setPermissions(profileFile, QFileDevice::ReadOwner);
+  MainWindow& window = start();
+  window.setGeometry(30, 40, 640, 480);
+  QTest::qWait(20);
+
+  fileMenu(Qt::Key_E);
+  EXPECT_FALSE(window.isVisible());  // the program still ends
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            profileFile +
+                QStringLiteral("\n\nThe settings have not been saved: the file is read-only."));
+  EXPECT_EQ(bytesOf(profileFile), before);
+}
+
 TEST_F(MainWindowTest, SaveAsWritesTheEmptyDatabaseAndUpperCasesTheCaption) {
   start();
   test::whenDialogOpens(QStringLiteral("FILE_SAVE"), [](QWidget& dialog) {
