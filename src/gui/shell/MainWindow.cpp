@@ -131,7 +131,13 @@ MainWindow::MainWindow(AppContext& app)
           [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 
   app_.dialogs.setMainWindow(this);
-  profile_ = loadProfile(app_.profileFile, app_.machine).profile;
+  const LoadedProfile loaded = loadProfile(app_.profileFile, app_.machine);
+  profile_ = loaded.profile;
+  if (loaded.status == LoadedProfile::Status::unreadable) {
+    app_.prompts.showFileProblem(
+        app_.profileFile.string(),
+        "The settings file is damaged: the program starts with its installation settings.");
+  }
   placeFromProfile(*this, profile_, kMainWindowRect);
   if (profile_.autoOpen) autoOpenDatabase(database_, profile_, app_.prompts);
   showCaption();

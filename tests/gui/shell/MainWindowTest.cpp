@@ -259,6 +259,23 @@ INSTANTIATE_TEST_SUITE_P(Placements, MainWindowExitTest,
                                            ExitPlacement{"Maximized", true, {100, 120, 700, 520}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainWindowTest, StartSaysWhenTheSettingsFileIsDamaged) {
+  const QString profileFile = folder_.file(QStringLiteral("knv2prof.dat"));
+  for (const QByteArray& content : {QByteArray(), QByteArray("not a settings file")}) {
+    QFile out(profileFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+    dialogs_.messages.clear();
+    MainWindow& window = start();
+    ASSERT_EQ(dialogs_.messages.size(), 1u) << content.size() << " bytes";
+    EXPECT_EQ(dialogs_.messages[0].text,
+              profileFile + QStringLiteral("\n\nThe settings file is damaged: the program starts "
+                                           "with its installation settings."));
+    EXPECT_EQ(window.profile().useBackup, Profile().useBackup);
+  }
+}
+
 TEST_F(MainWindowTest, ExitSaysWhenTheSettingsCannotBeSaved) {
   writeProfile(Profile());
   const QString profileFile = folder_.file(QStringLiteral("knv2prof.dat"));
