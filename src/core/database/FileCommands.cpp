@@ -51,15 +51,28 @@ void reportReadError(const std::string& file, const DatabaseReadError& error, in
     prompts.showFileProblem(file, damagedText(error));
 }
 
-// The reference material's object files live in a folder named after the database: a
-// copy of the old name's folder keeps them reachable under the new name (the old folder
-// stays for the old file).
-void copyObjectFolder(const std::string& oldName, const std::string& newName, Prompts& prompts) {
+// The reference material's object files live in the current folder, in a folder named
+// after the database.
+fs::path objectFolder(const std::string& databaseName) {
   std::error_code ec;
   const fs::path current = fs::current_path(ec);
-  const fs::path from = current / fs::path(oldName).stem();
-  const fs::path to = current / fs::path(newName).stem();
-  if (ec || from == to || !fs::is_directory(from, ec)) return;
+  return ec ? fs::path() : current / fs::path(databaseName).stem();
+}
+
+// A copy of the old name's object folder keeps the material reachable under the new name
+// (the old folder stays for the old file). from is taken before the file dialog, which
+// makes the folder it walks to the current one.
+void copyObjectFolder(const fs::path& from, const std::string& newName, Prompts& prompts) {
+  const fs::path to = objectFolder(newName);
+  std::error_code ec;
+  if (from.empty() || to.empty() || from == to || !fs::is_directory(from, ec)) return;
+  // Saved from inside the old object folder: a copy into itself would never end.
+  if (std::mismatch(from.begin(), from.end(), to.begin(), to.end()).first == from.end()) {
+    prompts.showFileProblem(
+        to.string(), "The reference material has not been copied: this folder lies inside its "
+                     "present folder.");
+    return;
+  }
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   if (ec) {
     prompts.showFileProblem(
@@ -153,10 +166,11 @@ bool saveDatabase(Database& database, const Profile& profile, Prompts& prompts) 
 }
 
 bool saveDatabaseAs(Database& database, Prompts& prompts) {
+  const fs::path objects = database.hasFileName ? objectFolder(database.fileName) : fs::path();
   const std::optional<std::string> name =
       prompts.chooseFileToSaveAs(database.fileName, database.hasFileName);
   if (!name || !writeUnder(database, *name, std::nullopt, prompts)) return false;
-  if (database.hasFileName) copyObjectFolder(database.fileName, *name, prompts);
+  copyObjectFolder(objects, *name, prompts);
   database.fileName = *name;
   database.hasFileName = true;
   return true;

@@ -286,6 +286,56 @@ TEST_F(FileCommands, SaveAsUnderANewNameCopiesTheObjectFolderAndKeepsTheOldOne) 
   EXPECT_TRUE(prompts.fileProblems.empty());
 }
 
+// The file dialogs make the folder they walk to the current one, as the object folders
+// follow it.
+struct PromptsThatWalkTo : test::ScriptedPrompts {
+  explicit PromptsThatWalkTo(fs::path folder) : folder(std::move(folder)) {}
+  std::optional<std::string> chooseFileToSaveAs(const std::string& start,
+                                                bool startIsOpenFile) override {
+    fs::current_path(folder);
+    return ScriptedPrompts::chooseFileToSaveAs(start, startIsOpenFile);
+  }
+  fs::path folder;
+};
+
+TEST_F(FileCommands, SaveAsInAnotherFolderTakesTheObjectFolderAlong) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  fs::create_directories(folder.path() / "FAMILY");
+  fs::create_directories(folder.path() / "elsewhere");
+  test::writeBytes(folder.file("FAMILY/KNP00001.001"), bytesOf("picture"));
+  openAndEdit("FAMILY.GEN");
+  PromptsThatWalkTo walking(folder.path() / "elsewhere");
+  walking.saveAsName = folder.file("elsewhere/COPY.GEN");
+  const bool saved = saveDatabaseAs(database, walking);
+  fs::current_path(before);
+
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(test::fileBytes(folder.file("elsewhere/COPY/KNP00001.001")), bytesOf("picture"));
+  EXPECT_EQ(test::fileBytes(folder.file("FAMILY/KNP00001.001")), bytesOf("picture"));
+  EXPECT_TRUE(walking.fileProblems.empty());
+}
+
+TEST_F(FileCommands, SaveAsFromInsideTheObjectFolderSaysItCannotCopyIntoItself) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  fs::create_directories(folder.path() / "FAMILY");
+  test::writeBytes(folder.file("FAMILY/KNP00001.001"), bytesOf("picture"));
+  openAndEdit("FAMILY.GEN");
+  PromptsThatWalkTo walking(folder.path() / "FAMILY");
+  walking.saveAsName = folder.file("FAMILY/COPY.GEN");
+  const bool saved = saveDatabaseAs(database, walking);
+  fs::current_path(before);
+
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(nameInFile(folder.file("FAMILY/COPY.GEN")), "Edited");
+  EXPECT_FALSE(fs::exists(folder.path() / "FAMILY" / "COPY"));
+  EXPECT_EQ(walking.fileProblems,
+            (FileProblems{{folder.file("FAMILY/COPY"),
+                           "The reference material has not been copied: this folder lies "
+                           "inside its present folder."}}));
+}
+
 TEST(FileCommandNames, TheBackupNameReplacesTheLastThreeCharacters) {
   EXPECT_EQ(backupName("FAMILY.GEN"), "FAMILY.BAK");
   EXPECT_EQ(backupName("/home/anna/family.gen"), "/home/anna/family.BAK");
