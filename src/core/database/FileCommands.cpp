@@ -81,6 +81,25 @@ void copyObjectFolder(const fs::path& from, const std::string& newName, Prompts&
   }
 }
 
+// The file dialogs make the folder they walk to the current one, and the open database's
+// reference material is looked for there: a command that leaves the database and its name
+// as they were goes back to the folder it started in.
+class FolderReturn {
+ public:
+  FolderReturn() : folder_(fs::current_path(error_)) {}
+  FolderReturn(const FolderReturn&) = delete;
+  FolderReturn& operator=(const FolderReturn&) = delete;
+  ~FolderReturn() {
+    if (!kept_ && !error_) fs::current_path(folder_, error_);
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::error_code error_;
+  fs::path folder_;
+  bool kept_ = false;
+};
+
 void noAction(Database&, const Profile&, Prompts&) {}
 
 struct FileCommandRule {
@@ -114,6 +133,7 @@ void newDatabase(Database& database) {
 }
 
 bool openDatabase(Database& database, Prompts& prompts) {
+  FolderReturn folder;
   const std::optional<std::string> name = prompts.chooseFileToOpen(kOpenPattern);
   if (!name) return false;
   const std::string file = existingSpelling(*name);
@@ -121,6 +141,7 @@ bool openDatabase(Database& database, Prompts& prompts) {
     reportReadError(file, *error, fileMessage::cannotOpen, prompts);
     return false;
   }
+  folder.keep();
   database.fileName = file;
   database.hasFileName = true;
   database.databaseChanged = false;
@@ -167,9 +188,11 @@ bool saveDatabase(Database& database, const Profile& profile, Prompts& prompts) 
 
 bool saveDatabaseAs(Database& database, Prompts& prompts) {
   const fs::path objects = database.hasFileName ? objectFolder(database.fileName) : fs::path();
+  FolderReturn folder;
   const std::optional<std::string> name =
       prompts.chooseFileToSaveAs(database.fileName, database.hasFileName);
   if (!name || !writeUnder(database, *name, std::nullopt, prompts)) return false;
+  folder.keep();
   copyObjectFolder(objects, *name, prompts);
   database.fileName = *name;
   database.hasFileName = true;

@@ -1,6 +1,5 @@
 #include "gui/shell/FileDialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -41,9 +40,7 @@ Edit3D* addFileChooserControls(Dialog3D& dialog) {
 
 FileNameDialog::FileNameDialog(QWidget* parent, const QString& resourceName, const QString& caption,
                                const QString& mask, SystemDialogs& dialogs)
-    : Dialog3D(parent, resourceName, caption, kDialogSize),
-      dialogs_(dialogs),
-      startFolder_(QDir::currentPath()) {
+    : Dialog3D(parent, resourceName, caption, kDialogSize), dialogs_(dialogs) {
   setHelpContext(*this, kFileDialogsHelp);
   Edit3D* name = addFileChooserControls(*this);
   addButton(kOkButton, QStringLiteral("&Ok"), {202, 30, 42, 14}, true);
@@ -67,11 +64,6 @@ void FileNameDialog::command(int id, int detail) {
     default:
       Dialog3D::command(id, detail);
   }
-}
-
-void FileNameDialog::done(int result) {
-  if (result != 1) QDir::setCurrent(startFolder_);
-  Dialog3D::done(result);
 }
 
 FileOpenDialog::FileOpenDialog(const QString& mask, SystemDialogs& dialogs, QWidget* parent)

@@ -32,11 +32,6 @@ class FileNameDialog : public Dialog3D {
 
   void command(int id, int detail = 0) override;
 
-  // Left without a name (Exit, Escape, closed), the dialog goes back to the folder it
-  // started in: walking the lists changes the process's current folder, and the open
-  // database's reference material is found through it.
-  void done(int result) override;
-
  protected:
   // Makes the controls and sets the chooser up on the process's current folder.
   FileNameDialog(QWidget* parent, const QString& resourceName, const QString& caption,
@@ -47,7 +42,6 @@ class FileNameDialog : public Dialog3D {
 
  private:
   SystemDialogs& dialogs_;
-  QString startFolder_;
   std::unique_ptr<FileChooser> chooser_;
 };
 

@@ -290,6 +290,10 @@ TEST_F(FileCommands, SaveAsUnderANewNameCopiesTheObjectFolderAndKeepsTheOldOne) 
 // follow it.
 struct PromptsThatWalkTo : test::ScriptedPrompts {
   explicit PromptsThatWalkTo(fs::path folder) : folder(std::move(folder)) {}
+  std::optional<std::string> chooseFileToOpen(const std::string& start) override {
+    fs::current_path(folder);
+    return ScriptedPrompts::chooseFileToOpen(start);
+  }
   std::optional<std::string> chooseFileToSaveAs(const std::string& start,
                                                 bool startIsOpenFile) override {
     fs::current_path(folder);
@@ -334,6 +338,39 @@ TEST_F(FileCommands, SaveAsFromInsideTheObjectFolderSaysItCannotCopyIntoItself) 
             (FileProblems{{folder.file("FAMILY/COPY"),
                            "The reference material has not been copied: this folder lies "
                            "inside its present folder."}}));
+}
+
+// The open database's reference material is looked for in the current folder.
+TEST_F(FileCommands, OpenAndSaveAsThatLeaveTheDatabaseAsItWasGoBackToTheFolder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  fs::create_directories(folder.path() / "elsewhere");
+  fs::create_directories(folder.path() / "elsewhere" / "TAKEN.GEN");  // a folder: no file
+  test::writeBytes(folder.file("elsewhere/BAD.GEN"), bytesOf("not a database"));
+  openAndEdit("FAMILY.GEN");
+  PromptsThatWalkTo walking(folder.path() / "elsewhere");
+  std::vector<std::string> stayedIn;
+  const auto current = [&] { stayedIn.push_back(fs::current_path().string()); };
+
+  EXPECT_FALSE(openDatabase(database, walking));  // cancelled
+  current();
+  walking.openName = folder.file("elsewhere/BAD.GEN");
+  EXPECT_FALSE(openDatabase(database, walking));
+  current();
+  EXPECT_FALSE(saveDatabaseAs(database, walking));  // cancelled
+  current();
+  walking.saveAsName = folder.file("elsewhere/TAKEN.GEN");
+  EXPECT_FALSE(saveDatabaseAs(database, walking));
+  current();
+  walking.saveAsName = folder.file("elsewhere/COPY.GEN");
+  EXPECT_TRUE(saveDatabaseAs(database, walking));
+  current();
+  fs::current_path(before);
+
+  const std::string home = fs::path(folder.path()).string();
+  const std::string elsewhere = (fs::path(folder.path()) / "elsewhere").string();
+  EXPECT_EQ(stayedIn, (std::vector<std::string>{home, home, home, home, elsewhere}));
+  EXPECT_EQ(database.fileName, folder.file("elsewhere/COPY.GEN"));
 }
 
 TEST(FileCommandNames, TheBackupNameReplacesTheLastThreeCharacters) {

@@ -208,43 +208,6 @@ TEST_F(FileChooserTest, DialogFunctionsGiveThePathOnOkOnly) {
   EXPECT_EQ(buffer, QStringLiteral("/a/b/OLD.GEN"));
 }
 
-// The reference material is found through the current folder: a dialog left without a
-// name must not move it.
-TEST_F(FileChooserTest, LeavingADialogGoesBackToTheFolderItStartedIn) {
-  const auto walkAndLeave = [](const QString& resource, bool escape) {
-    test::whenDialogOpens(resource, [escape](QWidget& dialog) {
-      test::doubleClickItem(list(dialog, 881), QStringLiteral("[sub]"));
-      if (escape)
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-      else
-        test::clickControl(dialog, FileNameDialog::kExitButton);
-    });
-  };
-  for (const bool escape : {false, true}) {
-    QString buffer = QStringLiteral("*.GEN");
-    walkAndLeave(QStringLiteral("FILE_OPEN"), escape);
-    EXPECT_NE(openFileDialog(nullptr, buffer, dialogs_), 1);
-    EXPECT_EQ(QDir::currentPath().toStdString(), folder_.path().toStdString())
-        << "open, escape " << escape;
-
-    buffer = folder_.file(QStringLiteral("FAMILY.GEN"));
-    walkAndLeave(QStringLiteral("FILE_SAVE"), escape);
-    EXPECT_NE(saveFileDialog(nullptr, buffer, true, dialogs_), 1);
-    EXPECT_EQ(QDir::currentPath().toStdString(), folder_.path().toStdString())
-        << "save, escape " << escape;
-  }
-
-  // OK keeps the folder walked to.
-  QString buffer = QStringLiteral("*.GEN");
-  test::whenDialogOpens(QStringLiteral("FILE_OPEN"), [](QWidget& dialog) {
-    test::doubleClickItem(list(dialog, 881), QStringLiteral("[sub]"));
-    test::typeInto(dialog, FileChooser::kNameEdit, QStringLiteral("inner"));
-    test::clickControl(dialog, FileNameDialog::kOkButton);
-  });
-  EXPECT_EQ(openFileDialog(nullptr, buffer, dialogs_), 1);
-  EXPECT_EQ(QDir::currentPath(), folder_.file(QStringLiteral("sub")));
-}
-
 TEST_F(FileChooserTest, EnterInTheFolderListChangesIntoTheFolder) {
   FileOpenDialog dialog(QStringLiteral("*.GEN"), dialogs_);
   showAndWait(dialog);
