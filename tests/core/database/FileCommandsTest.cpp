@@ -302,36 +302,36 @@ struct PromptsThatWalkTo : test::ScriptedPrompts {
   fs::path folder;
 };
 
-TEST_F(FileCommands, SaveAsInAnotherFolderTakesTheObjectFolderAlong) {
-  const fs::path before = fs::current_path();
-  fs::current_path(folder.path());
-  fs::create_directories(folder.path() / "FAMILY");
-  fs::create_directories(folder.path() / "elsewhere");
-  test::writeBytes(folder.file("FAMILY/KNP00001.001"), bytesOf("picture"));
-  openAndEdit("FAMILY.GEN");
-  PromptsThatWalkTo walking(folder.path() / "elsewhere");
-  walking.saveAsName = folder.file("elsewhere/COPY.GEN");
-  const bool saved = saveDatabaseAs(database, walking);
-  fs::current_path(before);
+// FAMILY.GEN with one object file, edited and saved as saveAs by a dialog that walked
+// to the folder walkTo (beside FAMILY.GEN).
+class SaveAsWalking : public FileCommands {
+ protected:
+  bool saveAsWalkingTo(const std::string& walkTo, const std::string& saveAs) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    fs::create_directories(folder.path() / "FAMILY");
+    fs::create_directories(folder.path() / walkTo);
+    test::writeBytes(folder.file("FAMILY/KNP00001.001"), bytesOf("picture"));
+    openAndEdit("FAMILY.GEN");
+    walking.saveAsName = folder.file(saveAs);
+    const bool saved = saveDatabaseAs(database, walking);
+    fs::current_path(before);
+    return saved;
+  }
+  PromptsThatWalkTo walking{folder.path()};
+};
 
-  EXPECT_TRUE(saved);
+TEST_F(SaveAsWalking, InAnotherFolderTheObjectFolderComesAlong) {
+  walking.folder = folder.path() / "elsewhere";
+  EXPECT_TRUE(saveAsWalkingTo("elsewhere", "elsewhere/COPY.GEN"));
   EXPECT_EQ(test::fileBytes(folder.file("elsewhere/COPY/KNP00001.001")), bytesOf("picture"));
   EXPECT_EQ(test::fileBytes(folder.file("FAMILY/KNP00001.001")), bytesOf("picture"));
   EXPECT_TRUE(walking.fileProblems.empty());
 }
 
-TEST_F(FileCommands, SaveAsFromInsideTheObjectFolderSaysItCannotCopyIntoItself) {
-  const fs::path before = fs::current_path();
-  fs::current_path(folder.path());
-  fs::create_directories(folder.path() / "FAMILY");
-  test::writeBytes(folder.file("FAMILY/KNP00001.001"), bytesOf("picture"));
-  openAndEdit("FAMILY.GEN");
-  PromptsThatWalkTo walking(folder.path() / "FAMILY");
-  walking.saveAsName = folder.file("FAMILY/COPY.GEN");
-  const bool saved = saveDatabaseAs(database, walking);
-  fs::current_path(before);
-
-  EXPECT_TRUE(saved);
+TEST_F(SaveAsWalking, FromInsideTheObjectFolderSaysItCannotCopyIntoItself) {
+  walking.folder = folder.path() / "FAMILY";
+  EXPECT_TRUE(saveAsWalkingTo("FAMILY", "FAMILY/COPY.GEN"));
   EXPECT_EQ(nameInFile(folder.file("FAMILY/COPY.GEN")), "Edited");
   EXPECT_FALSE(fs::exists(folder.path() / "FAMILY" / "COPY"));
   EXPECT_EQ(walking.fileProblems,
