@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -89,28 +86,6 @@ TEST(KinvtoolCopy, ReadsAndWritesTheSameBytes) {
   const std::string out = folder.file("copy.gen");
   EXPECT_EQ(runKinvtool({"copy", fixturePath("SmallFamily.gen"), out}).exitCode, 0);
   EXPECT_EQ(fileBytes(out), fixtureBytes("SmallFamily.gen"));
-}
-
-// kinvtool run in a child process whose files may grow to at most limit bytes; what it
-// wrote to standard error comes back through errFile.
-ToolRun runUnderFileSizeLimit(const std::vector<std::string>& arguments, rlim_t limit,
-                              const std::string& errFile) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit fileSize{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &fileSize);
-    const ToolRun run = runKinvtool(arguments);
-    std::ofstream(errFile) << run.err;
-    _exit(run.exitCode < 0 ? 255 : run.exitCode);
-  }
-  int status = 0;
-  ToolRun run;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.exitCode = WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
-  }
-  const std::vector<std::uint8_t> err = fileBytes(errFile);
-  run.err.assign(err.begin(), err.end());
-  return run;
 }
 
 // Commands that write a whole file from big.gen to the name out.

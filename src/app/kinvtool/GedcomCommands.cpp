@@ -48,9 +48,6 @@ void printResult(const ImportResult& result, bool list) {
   }
 }
 
-// The result must not take the place of the file it is made from.
-constexpr const char* kOutputIsInput = "is the file being read; give another name";
-
 }  // namespace
 
 int runImport(int argc, char** argv) {
@@ -60,7 +57,7 @@ int runImport(int argc, char** argv) {
   const std::string& gedcom = args->positional[0];
   const std::string target = into ? *into : args->positional[1];
 
-  if (isSameFile(gedcom, target)) return failure(target, kOutputIsInput);
+  if (isSameFile(gedcom, target)) return outputIsInput(target);
   std::error_code ec;
   // Adding to an existing database is what --into is for.
   if (!into && std::filesystem::exists(target, ec)) return failure(target, "already exists");
@@ -90,7 +87,7 @@ int runExport(int argc, char** argv) {
   if (!today) return usageError(kExportUsage);
   const std::string& in = args->positional[0];
   const std::string& out = args->positional[1];
-  if (isSameFile(in, out)) return failure(out, kOutputIsInput);
+  if (isSameFile(in, out)) return outputIsInput(out);
   Database database;
   if (const auto error = readDatabase(database, in)) return failure(in, describe(*error));
 

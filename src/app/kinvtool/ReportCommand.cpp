@@ -12,10 +12,11 @@
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/draw/RecordingSurface.h"
-#include "core/printouts/SetupRules.h"
 #include "core/printouts/PrintSetup.h"
 #include "core/printouts/ReportRun.h"
+#include "core/printouts/SetupRules.h"
 #ifdef KINVTOOL_WITH_QT
 #include "app/kinvtool/ReportPdf.h"
 #endif
@@ -31,9 +32,9 @@ constexpr const char* kUsage =
 
 // The names --data takes, in the order of the data choices.
 constexpr std::array<std::string_view, kDataChoiceCount> kDataNames = {
-    "sex",   "birth", "christening", "death", "burial",   "birthname", "occupation",
-    "reference", "user1", "user2", "user3",   "marriage", "ancno",     "refmat",
-    "id",    "sources", "picture",   "age"};
+    "sex",        "birth",     "christening", "death",   "burial",  "birthname",
+    "occupation", "reference", "user1",       "user2",   "user3",   "marriage",
+    "ancno",      "refmat",    "id",          "sources", "picture", "age"};
 
 struct SelectName {
   std::string_view name;
@@ -113,10 +114,9 @@ int writeOutput(PrintJob& job, const ReportContext& context, const std::optional
 }  // namespace
 
 int runReport(int argc, char** argv) {
-  const auto args =
-      parseArguments(argc, argv, 2,
-                     {"kind", "person", "select", "sort", "data", "format", "today", "pdf", "text"},
-                     {"no-headline"});
+  const auto args = parseArguments(
+      argc, argv, 2, {"kind", "person", "select", "sort", "data", "format", "today", "pdf", "text"},
+      {"no-headline"});
   if (!args || args->positional.size() != 1) return usageError(kUsage);
   const auto pdf = args->option("pdf");
   const auto text = args->option("text");
@@ -144,6 +144,8 @@ int runReport(int argc, char** argv) {
   setDataChoices(job, *data);
 
   const std::string& file = args->positional[0];
+  const std::string& out = pdf ? *pdf : *text;
+  if (isSameFile(file, out)) return outputIsInput(out);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
   // As the program names an opened database: its reference material is found by it.

@@ -11,6 +11,7 @@
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/printouts/ReportPrintout.h"
 #include "core/statistics/StatComputation.h"
 #include "core/statistics/StatPrintouts.h"
@@ -79,7 +80,8 @@ int runStats(int argc, char** argv) {
       parseArguments(argc, argv, 2, {"kind", "select", "person", "format", "today", "pdf"}, {});
   if (!args || args->positional.size() != 1) return usageError(kUsage);
   const auto kindText = args->option("kind");
-  const auto kind = kindText ? parseNumber(*kindText, kChildrenPerMarriage, kLifeLines) : std::nullopt;
+  const auto kind =
+      kindText ? parseNumber(*kindText, kChildrenPerMarriage, kLifeLines) : std::nullopt;
   const auto selection = kSelections.find(args->option("select").value_or("all"));
   const auto personText = args->option("person");
   const auto personNumber = personText ? parseNumber(*personText, 1, 16380) : std::optional<int>(0);
@@ -94,6 +96,8 @@ int runStats(int argc, char** argv) {
   if (needsPerson != (*personNumber != 0)) return usageError(kUsage);
 
   const std::string& file = args->positional[0];
+  const auto pdf = args->option("pdf");
+  if (pdf && isSameFile(file, *pdf)) return outputIsInput(*pdf);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
   Profile profile = toolProfile(*args);
@@ -119,9 +123,7 @@ int runStats(int argc, char** argv) {
     case StatOutcome::computed:
       break;
   }
-  if (const auto pdf = args->option("pdf")) {
-    return printChart(database, profile, *today, result, *pdf);
-  }
+  if (pdf) return printChart(database, profile, *today, result, *pdf);
   if (result.statKind == kLifeLines) {
     printLifeLines(result);
   } else {

@@ -26,6 +26,10 @@ int failure(const std::string& file, const std::string& what) {
   return 1;
 }
 
+int outputIsInput(const std::string& output) {
+  return failure(output, "is the file being read; give another name");
+}
+
 Today systemToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -14,6 +14,9 @@ int usageError(const char* usage);
 // Prints "kinvtool: <file>: <what>" to standard error; gives the exit status 1.
 int failure(const std::string& file, const std::string& what);
 
+// Prints that output names the file being read, which the result would replace; gives 1.
+int outputIsInput(const std::string& output);
+
 // Today by the system clock (the program reads it once at start, as kinvtool does here).
 Today systemToday();
 

@@ -10,6 +10,7 @@
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/draw/RecordingSurface.h"
 #include "core/trees/PrintPages.h"
 #include "core/trees/ScreenTree.h"
@@ -132,6 +133,7 @@ int runTree(int argc, char** argv) {
   if (!today) return usageError(kUsage);
 
   const std::string& file = args->positional[0];
+  if (const auto out = png ? png : pdf; out && isSameFile(file, *out)) return outputIsInput(*out);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
   const Person* start = database.persons.personByNumber(*person);

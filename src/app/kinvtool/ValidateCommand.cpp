@@ -12,6 +12,7 @@
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/database/Validation.h"
 #include "core/printouts/PrintJob.h"
 #include "core/printouts/ReportPrintout.h"
@@ -78,6 +79,8 @@ int runValidate(int argc, char** argv) {
   if (!today) return usageError(kUsage);
 
   const std::string& file = args->positional[0];
+  const auto pdf = args->option("pdf");
+  if (pdf && isSameFile(file, *pdf)) return outputIsInput(*pdf);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
 
@@ -86,7 +89,6 @@ int runValidate(int argc, char** argv) {
     std::printf("%d\t%u\t%s\n", finding.number, static_cast<unsigned>(finding.code),
                 windows1252ToUtf8(findingLine(finding, database, format, *today)).c_str());
   }
-  const auto pdf = args->option("pdf");
   return pdf ? writePdf(std::move(findings), database, profile, *today, *pdf) : 0;
 }
 
