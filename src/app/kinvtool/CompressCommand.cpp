@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/kinvtool/Commands.h"
+#include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/FileBytes.h"
 #include "core/installer/Szdd.h"
 
@@ -44,8 +46,7 @@ std::uint8_t replacedCharacter(const fs::path& in, const fs::path& out) {
 
 int runCompress(int argc, char** argv) {
   if (argc != 4) {
-    std::fputs("usage: kinvtool compress IN OUT\n", stderr);
-    return 2;
+    return usageError(kCompressUsage);
   }
   const auto original = readFileBytes(argv[2]);
   if (!original) return fail(std::string(argv[2]) + ": cannot be read");
@@ -54,8 +55,7 @@ int runCompress(int argc, char** argv) {
 
 int runExpand(int argc, char** argv) {
   if (argc != 4) {
-    std::fputs("usage: kinvtool expand IN OUT\n", stderr);
-    return 2;
+    return usageError(kExpandUsage);
   }
   const auto stored = readFileBytes(argv[2]);
   if (!stored) return fail(std::string(argv[2]) + ": cannot be read");

@@ -11,6 +11,7 @@
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/database/FileBytes.h"
 #include "core/draw/RecordingSurface.h"
@@ -24,11 +25,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kUsage =
-    "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
-    "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "
-    "(--pdf FILE | --text FILE)";
 
 // The names --data takes, in the order of the data choices.
 constexpr std::array<std::string_view, kDataChoiceCount> kDataNames = {
@@ -117,11 +113,11 @@ int runReport(int argc, char** argv) {
   const auto args = parseArguments(
       argc, argv, 2, {"kind", "person", "select", "sort", "data", "format", "today", "pdf", "text"},
       {"no-headline"});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kReportUsage);
   const auto pdf = args->option("pdf");
   const auto text = args->option("text");
   const auto kindText = args->option("kind");
-  if (pdf.has_value() == text.has_value() || !kindText) return usageError(kUsage);
+  if (pdf.has_value() == text.has_value() || !kindText) return usageError(kReportUsage);
   const auto kind = parseNumber(*kindText, 1, 9);
   const auto person = parseNumber(args->option("person").value_or("0"), 0, 32767);
   const auto sort = parseNumber(args->option("sort").value_or("0"), 0, 5);
@@ -129,14 +125,14 @@ int runReport(int argc, char** argv) {
   const auto today = todayOption(*args);
   const auto format = args->option("format");
   const auto formatNumber = format ? parseNumber(*format, 0, kDateFormatCount - 1) : 0;
-  if (!kind || !person || !sort || !data || !today || !formatNumber) return usageError(kUsage);
+  if (!kind || !person || !sort || !data || !today || !formatNumber) return usageError(kReportUsage);
 
   PrintJob job;
   job.kind = static_cast<ReportKind>(*kind);
   job.include = defaultInclude(job.kind);
   if (const auto select = args->option("select")) {
     const auto include = parseSelect(*select);
-    if (!include) return usageError(kUsage);
+    if (!include) return usageError(kReportUsage);
     job.include = *include;
   }
   job.sortKey = static_cast<std::int16_t>(*sort);
@@ -151,7 +147,9 @@ int runReport(int argc, char** argv) {
   // As the program names an opened database: its reference material is found by it.
   database.fileName = file;
   database.hasFileName = true;
-  Profile profile = toolProfile(*args);
+  auto loaded = toolProfile(*args);
+  if (!loaded) return 1;
+  Profile& profile = *loaded;
   if (format) profile.dateFormat = static_cast<DateFormat>(*formatNumber);
   if (*person != 0) {
     const Person* chosen = database.persons.personByNumber(*person);

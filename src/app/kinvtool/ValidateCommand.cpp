@@ -11,6 +11,7 @@
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/database/FileBytes.h"
 #include "core/database/Validation.h"
@@ -26,7 +27,6 @@ namespace kinvela::tool {
 
 namespace {
 
-constexpr const char* kUsage = "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]";
 constexpr int kNoBadDataText = 28;  // "No bad data was found"
 
 // The finding's text followed by the data it concerns, when it shows any.
@@ -66,17 +66,19 @@ int writePdf(std::vector<ValidationFinding> findings, const Database& database,
 
 int runValidate(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"format", "today", "pdf"}, {});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kValidateUsage);
   // The profile's date format, as the program validates, unless --format gives another.
-  Profile profile = toolProfile(*args);
+  auto loaded = toolProfile(*args);
+  if (!loaded) return 1;
+  Profile& profile = *loaded;
   if (const auto formatText = args->option("format")) {
     const auto number = parseNumber(*formatText, 0, kDateFormatCount - 1);
-    if (!number) return usageError(kUsage);
+    if (!number) return usageError(kValidateUsage);
     profile.dateFormat = static_cast<DateFormat>(*number);
   }
   const DateFormat format = profile.dateFormat;
   const auto today = todayOption(*args);
-  if (!today) return usageError(kUsage);
+  if (!today) return usageError(kValidateUsage);
 
   const std::string& file = args->positional[0];
   const auto pdf = args->option("pdf");

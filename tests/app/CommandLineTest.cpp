@@ -1,0 +1,84 @@
+// What kinvtool says about its own command line: the list `help` prints, a command it
+// does not know, and a profile file that is not one.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../core/database/FixtureFiles.h"
+#include "RunTool.h"
+
+namespace kinvela::test {
+namespace {
+
+// The usage lines of `help`, without their "  kinvtool " lead.
+std::vector<std::string> helpUsages() {
+  const ToolRun help = runKinvtool({"help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  std::vector<std::string> usages;
+  std::istringstream lines(help.out);
+  const std::string lead = "  kinvtool ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(lead, 0) == 0) usages.push_back(line.substr(lead.size()));
+  }
+  return usages;
+}
+
+// A script's author reads `help` and a failed call's usage line alike: each command
+// must give, on a wrong option, the very line `help` shows for it.
+TEST(KinvtoolHelp, ListsEachCommandWithTheUsageTheCommandItselfGives) {
+  const std::vector<std::string> usages = helpUsages();
+  ASSERT_EQ(usages.size(), 18u);
+  for (const std::string& usage : usages) {
+    const std::string command = usage.substr(0, usage.find(' '));
+    const ToolRun run = runKinvtool({command, "--no-such-option"});
+    EXPECT_EQ(run.exitCode, 2) << command;
+    EXPECT_EQ(run.out, "") << command;
+    EXPECT_EQ(run.err, "usage: kinvtool " + usage + "\n") << command;
+  }
+}
+
+TEST(KinvtoolHelp, AnUnknownOrMissingCommandIsOneLineOnStandardError) {
+  const ToolRun unknown = runKinvtool({"imoprt", "a.ged", "b.gen"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err,
+            "kinvtool: imoprt: no such command; \"kinvtool help\" lists the commands\n");
+  const ToolRun none = runKinvtool({});
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_TRUE(isOneLine(none.err)) << none.err;
+}
+
+// A profile named that does not exist gives the installation values, as the program
+// starts without one; a file there that is no profile (a database given by mistake)
+// would silently give other settings than asked for.
+class KinvtoolProfileOption : public ::testing::TestWithParam<WrongCall> {};
+
+TEST_P(KinvtoolProfileOption, RefusesAFileThatIsNotAProfile) {
+  const std::string notAProfile = fixturePath("SmallFamily.gen");
+  std::vector<std::string> words = GetParam().words;
+  words.insert(words.end(), {"--profile", notAProfile});
+  const ToolRun run = runKinvtool(words);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "kinvtool: " + notAProfile + ": not a readable profile file\n");
+}
+
+const std::string kSmall = fixturePath("SmallFamily.gen");
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KinvtoolProfileOption,
+    ::testing::Values(
+        WrongCall{"Date", {"date", "1.2.1900"}, 1}, WrongCall{"Validate", {"validate", kSmall}, 1},
+        WrongCall{"Stats", {"stats", kSmall, "--kind", "1"}, 1},
+        WrongCall{"Tree", {"tree", kSmall, "--person", "1", "--kind", "1", "--layout"}, 1},
+        WrongCall{"Report", {"report", kSmall, "--kind", "3", "--text", "/nonexistent/r.txt"}, 1},
+        WrongCall{"Export", {"export", kSmall, "/nonexistent/out.ged"}, 1}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kinvela::test
