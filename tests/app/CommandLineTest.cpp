@@ -53,6 +53,26 @@ TEST(KinvtoolHelp, AnUnknownOrMissingCommandIsOneLineOnStandardError) {
   EXPECT_TRUE(isOneLine(none.err)) << none.err;
 }
 
+// A name longer than the system takes is a failure to report, not a reason to abort.
+TEST(KinvtoolFileNames, OneTooLongIsReportedInOneLine) {
+  const std::string tooLong = std::string(5000, 'a') + ".gen";
+  const std::string small = fixturePath("SmallFamily.gen");
+  const std::vector<std::vector<std::string>> calls = {
+      {"generate", tooLong},
+      {"new", tooLong},
+      {"copy", small, tooLong},
+      {"info", tooLong},
+      {"export", small, tooLong},
+      {"compress", small, tooLong},
+      {"report", small, "--kind", "3", "--text", tooLong}};
+  for (const auto& words : calls) {
+    const ToolRun run = runKinvtool(words);
+    EXPECT_EQ(run.exitCode, 1) << words[0];
+    EXPECT_EQ(run.out, "") << words[0];
+    EXPECT_TRUE(isOneLine(run.err)) << words[0] << ": " << run.err.substr(0, 200);
+  }
+}
+
 // A profile named that does not exist gives the installation values, as the program
 // starts without one; a file there that is no profile (a database given by mistake)
 // would silently give other settings than asked for.

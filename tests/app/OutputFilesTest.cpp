@@ -72,6 +72,28 @@ TEST_P(KinvtoolOutput, RefusesToWriteOverTheDatabaseItReads) {
   EXPECT_EQ(folder.listing(), "family.gen");
 }
 
+// A script's folder removed under it: the printouts look for their files in the
+// current folder, which the tool asked for and aborted on.
+TEST_P(KinvtoolOutput, WritesItsFileWhenTheCurrentFolderIsGone) {
+  TempFolder folder;
+  const std::string db = folder.file("family.gen");
+  ASSERT_EQ(runKinvtool({"generate", db, "--persons", "40", "--format", "1"}).exitCode, 0);
+  const std::string out = folder.file("out");
+  const fs::path started = fs::current_path();
+  const fs::path gone = folder.path() / "gone";
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const ToolRun run = runKinvtool(filledIn(GetParam().words, db, out));
+  fs::current_path(started);
+#ifndef KINVTOOL_DRAWS_PICTURES
+  if (GetParam().words[0] != "report" || GetParam().words[4] != "--text") return;
+#endif
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_FALSE(fileText(out).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, KinvtoolOutput, ::testing::ValuesIn(allOutputs()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -31,7 +31,8 @@ int runGenerate(int argc, char** argv) {
     return usageError(kGenerateUsage);
   }
   const std::string& out = args->positional.front();
-  if (std::filesystem::exists(out)) {
+  std::error_code ec;
+  if (std::filesystem::exists(out, ec)) {
     return failure(out, "already exists");
   }
   if (const auto error = writeDatabase(makeSampleDatabase(options), out)) {

@@ -164,7 +164,7 @@ int runReport(int argc, char** argv) {
   if (job.set.empty()) return failure(file, "there are no persons to print");
   job.printoutFont = profile.printoutFont;
 
-  const ReportContext context{database, profile, *today, std::filesystem::current_path()};
+  const ReportContext context{database, profile, *today, currentFolder()};
   return writeOutput(job, context, pdf, text);
 }
 

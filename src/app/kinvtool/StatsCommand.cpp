@@ -1,7 +1,6 @@
 // kinvtool stats: the figures behind a statistics chart, for scripts and tests.
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,7 +57,7 @@ int printChart(const Database& database, const Profile& profile, const Today& to
   PrintJob job;
   prepareStatPrint(job, result);
   job.printoutFont = profile.printoutFont;
-  const ReportContext context{database, profile, today, std::filesystem::current_path()};
+  const ReportContext context{database, profile, today, currentFolder()};
   const std::string error = writeReportPdf(job, context, file);
   return error.empty() ? 0 : failure(file, error);
 #else

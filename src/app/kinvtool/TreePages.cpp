@@ -4,11 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <filesystem>
 #include <memory>
 
 #include "app/kinvtool/OffscreenApplication.h"
 #include "app/kinvtool/PaintedFile.h"
+#include "app/kinvtool/ToolSupport.h"
 #include "core/printouts/PrintJob.h"
 #include "core/printouts/ReportRun.h"
 #include "core/shell/Profile.h"
@@ -31,7 +31,7 @@ bool printIndex(const TreeLayout& layout, const Profile& profile, const Today& t
   job.printoutFont = profile.printoutFont;
   setPrinterMeasures(job, PainterSurface(&printer).deviceCaps());
   setPrintGeometry(job);
-  const ReportContext context{layout.database(), profile, today, std::filesystem::current_path()};
+  const ReportContext context{layout.database(), profile, today, currentFolder()};
   const auto printout = makeReportPrintout(job, context);
   if (!printout || !printer.newPage()) return false;
   PainterSurface surface(painter);

@@ -2,7 +2,6 @@
 // and with --pdf the printout "Data-validation" as the program prints it.
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +51,7 @@ int writePdf(std::vector<ValidationFinding> findings, const Database& database,
   job.set.entries = std::move(findings);
   job.printoutFont = profile.printoutFont;
 #ifdef KINVTOOL_WITH_QT
-  const ReportContext context{database, profile, today, std::filesystem::current_path()};
+  const ReportContext context{database, profile, today, currentFolder()};
   const std::string error = writeReportPdf(job, context, file);
   return error.empty() ? 0 : failure(file, error);
 #else
