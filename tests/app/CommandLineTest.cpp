@@ -1,13 +1,17 @@
 // What kinvtool says about its own command line: the list `help` prints, a command it
 // does not know, and a profile file that is not one.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../core/database/FixtureFiles.h"
+#include "../core/database/TempFolder.h"
 #include "RunTool.h"
 
 namespace kinvela::test {
@@ -51,6 +55,42 @@ TEST(KinvtoolHelp, AnUnknownOrMissingCommandIsOneLineOnStandardError) {
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_EQ(none.out, "");
   EXPECT_TRUE(isOneLine(none.err)) << none.err;
+}
+
+// The exit status of kinvtool run with its standard output on a full disk (/dev/full)
+// and its standard error into errFile.
+int runIntoAFullDisk(std::vector<std::string> words, const std::string& errFile) {
+  words.insert(words.begin(), KINVTOOL_PATH);
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int full = open("/dev/full", O_WRONLY);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (full < 0 || err < 0 || dup2(full, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+      _exit(255);
+    }
+    execv(argv[0], argv.data());
+    _exit(255);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                               : -1;
+}
+
+// "kinvtool persons DB > list.txt" on a full disk wrote nothing and said it was done.
+TEST(KinvtoolStandardOutput, ThatCannotBeWrittenIsAFailure) {
+  TempFolder folder;
+  const std::string errFile = folder.file("err");
+  const std::vector<std::vector<std::string>> calls = {{"help"},
+                                                       {"info", fixturePath("SmallFamily.gen")},
+                                                       {"persons", fixturePath("SmallFamily.gen")}};
+  for (const auto& words : calls) {
+    EXPECT_EQ(runIntoAFullDisk(words, errFile), 1) << words[0];
+    EXPECT_EQ(fileText(errFile), "kinvtool: standard output: No space left on device\n")
+        << words[0];
+  }
 }
 
 // A name longer than the system takes is a failure to report, not a reason to abort.

@@ -1,5 +1,6 @@
 // kinvtool: the core without a window, for scripting, conversion and checking.
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,14 @@ constexpr Subcommand kSubcommands[] = {
     {"report", runReport, kReportUsage},
 };
 
+// What the command printed may still sit in the buffer; a full disk or a closed pipe
+// that took none of it makes the run a failure, which a script must be told.
+int withOutputWritten(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  std::fprintf(stderr, "kinvtool: standard output: %s\n", std::strerror(errno));
+  return status == 0 ? 1 : status;
+}
+
 int runHelp(int argc, char**) {
   if (argc != 2) return usageError(kHelpUsage);
   std::puts("usage: kinvtool <command> ...; commands:");
@@ -59,7 +68,7 @@ int main(int argc, char** argv) {
   using namespace kinvela::tool;
   if (argc >= 2) {
     for (const auto& c : kSubcommands) {
-      if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);
+      if (std::strcmp(argv[1], c.name) == 0) return withOutputWritten(c.run(argc, argv));
     }
   }
   if (argc < 2) {
