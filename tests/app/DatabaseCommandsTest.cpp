@@ -122,6 +122,25 @@ INSTANTIATE_TEST_SUITE_P(Commands, KinvtoolWriter,
                                            SizeLimitCase{"Compress", "compress"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Both read their two names as the other commands do: "--" ends the options, so a name
+// may begin with dashes, and a word that looks like an unknown option is a wrong call.
+TEST(KinvtoolCompress, AndExpandGiveBackTheFileAndTakeTheirNamesLikeEveryCommand) {
+  TempFolder folder;
+  const std::string original = folder.file("--family.gen");
+  const std::string packed = folder.file("family.ge_");
+  const std::string unpacked = folder.file("again.gen");
+  writeBytes(original, fixtureBytes("SmallFamily.gen"));
+  EXPECT_EQ(runKinvtool({"compress", "--", original, packed}).exitCode, 0);
+  EXPECT_EQ(runKinvtool({"expand", packed, unpacked}).exitCode, 0);
+  EXPECT_EQ(fileBytes(unpacked), fixtureBytes("SmallFamily.gen"));
+  for (const char* command : {"compress", "expand"}) {
+    const ToolRun run = runKinvtool({command, "--fast", packed});
+    EXPECT_EQ(run.exitCode, 2) << command;
+    EXPECT_EQ(run.err, std::string("usage: kinvtool ") + command + " IN OUT\n");
+  }
+  EXPECT_EQ(folder.listing(), "--family.gen again.gen family.ge_");
+}
+
 TEST(KinvtoolGenerate, WritesASoundDatabaseOfTheAskedSize) {
   TempFolder folder;
   const std::string file = folder.file("sample.gen");
