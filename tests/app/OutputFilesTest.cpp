@@ -56,6 +56,15 @@ std::vector<OutputCase> allOutputs() {
   return all;
 }
 
+// The outputs this build can make: pictures and PDFs need Qt.
+std::vector<OutputCase> writtenOutputs() {
+#ifdef KINVTOOL_DRAWS_PICTURES
+  return allOutputs();
+#else
+  return kTextOutput;
+#endif
+}
+
 class KinvtoolOutput : public ::testing::TestWithParam<OutputCase> {};
 
 // The result named like the database, through another spelling of its path, would
@@ -74,7 +83,9 @@ TEST_P(KinvtoolOutput, RefusesToWriteOverTheDatabaseItReads) {
 
 // A script's folder removed under it: the printouts look for their files in the
 // current folder, which the tool asked for and aborted on.
-TEST_P(KinvtoolOutput, WritesItsFileWhenTheCurrentFolderIsGone) {
+class KinvtoolOutputWritten : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(KinvtoolOutputWritten, WhenTheCurrentFolderIsGone) {
   TempFolder folder;
   const std::string db = folder.file("family.gen");
   ASSERT_EQ(runKinvtool({"generate", db, "--persons", "40", "--format", "1"}).exitCode, 0);
@@ -86,15 +97,14 @@ TEST_P(KinvtoolOutput, WritesItsFileWhenTheCurrentFolderIsGone) {
   fs::remove(gone);
   const ToolRun run = runKinvtool(filledIn(GetParam().words, db, out));
   fs::current_path(started);
-#ifndef KINVTOOL_DRAWS_PICTURES
-  if (GetParam().words[0] != "report" || GetParam().words[4] != "--text") return;
-#endif
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_FALSE(fileText(out).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, KinvtoolOutput, ::testing::ValuesIn(allOutputs()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, KinvtoolOutputWritten, ::testing::ValuesIn(writtenOutputs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 #ifdef KINVTOOL_DRAWS_PICTURES
