@@ -1,5 +1,6 @@
 #include "app/kinvtool/PaintedFile.h"
 
+#include <QFile>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +31,7 @@ std::string writePaintedFile(const std::string& file, const PaintInto& paint) {
   QTemporaryFile painted;
   if (!painted.open()) return "no temporary file can be made to paint into";
   if (std::string error = paint(painted.fileName()); !error.empty()) return error;
-  const auto bytes = readFileBytes(painted.fileName().toStdString());
+  const auto bytes = readFileBytes(QFile::encodeName(painted.fileName()).toStdString());
   if (!bytes || !isComplete(*bytes)) return "writing failed (the file came out incomplete)";
   if (const auto error = replaceFile(file, *bytes)) return describe(*error);
   return "";
