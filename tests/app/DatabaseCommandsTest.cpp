@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -91,28 +88,6 @@ TEST(KinvtoolCopy, ReadsAndWritesTheSameBytes) {
   EXPECT_EQ(fileBytes(out), fixtureBytes("SmallFamily.gen"));
 }
 
-// kinvtool run in a child process whose files may grow to at most limit bytes; what it
-// wrote to standard error comes back through errFile.
-ToolRun runUnderFileSizeLimit(const std::vector<std::string>& arguments, rlim_t limit,
-                              const std::string& errFile) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit fileSize{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &fileSize);
-    const ToolRun run = runKinvtool(arguments);
-    std::ofstream(errFile) << run.err;
-    _exit(run.exitCode < 0 ? 255 : run.exitCode);
-  }
-  int status = 0;
-  ToolRun run;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.exitCode = WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
-  }
-  const std::vector<std::uint8_t> err = fileBytes(errFile);
-  run.err.assign(err.begin(), err.end());
-  return run;
-}
-
 // Commands that write a whole file from big.gen to the name out.
 struct SizeLimitCase {
   const char* name;
@@ -146,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(Commands, KinvtoolWriter,
                                            SizeLimitCase{"Export", "export"},
                                            SizeLimitCase{"Compress", "compress"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Both read their two names as the other commands do: "--" ends the options, so a name
+// may begin with dashes, and a word that looks like an unknown option is a wrong call.
+TEST(KinvtoolCompress, AndExpandGiveBackTheFileAndTakeTheirNamesLikeEveryCommand) {
+  TempFolder folder;
+  const std::string original = folder.file("--family.gen");
+  const std::string packed = folder.file("family.ge_");
+  const std::string unpacked = folder.file("again.gen");
+  writeBytes(original, fixtureBytes("SmallFamily.gen"));
+  EXPECT_EQ(runKinvtool({"compress", "--", original, packed}).exitCode, 0);
+  EXPECT_EQ(runKinvtool({"expand", packed, unpacked}).exitCode, 0);
+  EXPECT_EQ(fileBytes(unpacked), fixtureBytes("SmallFamily.gen"));
+  for (const char* command : {"compress", "expand"}) {
+    const ToolRun run = runKinvtool({command, "--fast", packed});
+    EXPECT_EQ(run.exitCode, 2) << command;
+    EXPECT_EQ(run.err, std::string("usage: kinvtool ") + command + " IN OUT\n");
+  }
+  EXPECT_EQ(folder.listing(), "--family.gen again.gen family.ge_");
+}
 
 TEST(KinvtoolGenerate, WritesASoundDatabaseOfTheAskedSize) {
   TempFolder folder;

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,25 @@ ToolRun runKinvtool(const std::vector<std::string>& arguments) {
   if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
     run.exitCode = WEXITSTATUS(status);
   }
+  return run;
+}
+
+ToolRun runUnderFileSizeLimit(const std::vector<std::string>& arguments, std::uint64_t limit,
+                              const std::string& errFile) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit fileSize{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    const ToolRun run = runKinvtool(arguments);
+    std::ofstream(errFile) << run.err;
+    _exit(run.exitCode < 0 ? 255 : run.exitCode);
+  }
+  int status = 0;
+  ToolRun run;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+  }
+  run.err = fileText(errFile);
   return run;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -17,6 +18,11 @@ struct ToolRun {
 // Runs the built kinvtool with these arguments (no shell in between) and collects what
 // it writes to standard output and standard error.
 ToolRun runKinvtool(const std::vector<std::string>& arguments);
+
+// runKinvtool in a child process whose files may grow to at most limit bytes; what the
+// tool wrote to standard error comes back through errFile, which is left behind.
+ToolRun runUnderFileSizeLimit(const std::vector<std::string>& arguments, std::uint64_t limit,
+                              const std::string& errFile);
 
 // A call of a command that must fail: its arguments and the exit code it must give.
 struct WrongCall {

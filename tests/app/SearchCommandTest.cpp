@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCall{"NoText", {"search", kSmall}, 2},
         WrongCall{"KeyTooShort", {"search", kSmall, "ab"}, 2},
         WrongCall{"UnknownField", {"search", kSmall, "abc", "--fields", "names,age"}, 2},
+        WrongCall{"NoField", {"search", kSmall, "abc", "--fields", ""}, 2},
         WrongCall{"MissingFile", {"search", fixturePath("NoSuchFile.gen"), "abc"}, 1},
         WrongCall{"DamagedFile", {"search", fixturePath("TruncatedFamilyList.gen"), "abc"}, 1}),
     [](const auto& info) { return info.param.name; });

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
+#include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/FileBytes.h"
 #include "core/installer/Szdd.h"
 
@@ -40,31 +43,37 @@ std::uint8_t replacedCharacter(const fs::path& in, const fs::path& out) {
   return static_cast<std::uint8_t>(original.back());
 }
 
+// IN and OUT, read as every command reads its words: "--" lets a name start with "--".
+std::optional<std::vector<std::string>> inAndOut(int argc, char** argv) {
+  const auto args = parseArguments(argc, argv, 2, {}, {});
+  if (!args || args->positional.size() != 2) return std::nullopt;
+  return args->positional;
+}
+
 }  // namespace
 
 int runCompress(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: kinvtool compress IN OUT\n", stderr);
-    return 2;
-  }
-  const auto original = readFileBytes(argv[2]);
-  if (!original) return fail(std::string(argv[2]) + ": cannot be read");
-  return writeWhole(argv[3], compressSzdd(*original, replacedCharacter(argv[2], argv[3])));
+  const auto files = inAndOut(argc, argv);
+  if (!files) return usageError(kCompressUsage);
+  const std::string& in = (*files)[0];
+  const std::string& out = (*files)[1];
+  const auto original = readFileBytes(in);
+  if (!original) return fail(in + ": cannot be read");
+  return writeWhole(out, compressSzdd(*original, replacedCharacter(in, out)));
 }
 
 int runExpand(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: kinvtool expand IN OUT\n", stderr);
-    return 2;
-  }
-  const auto stored = readFileBytes(argv[2]);
-  if (!stored) return fail(std::string(argv[2]) + ": cannot be read");
+  const auto files = inAndOut(argc, argv);
+  if (!files) return usageError(kExpandUsage);
+  const std::string& in = (*files)[0];
+  const auto stored = readFileBytes(in);
+  if (!stored) return fail(in + ": cannot be read");
   const SzddExpansion expansion = expandSzdd(*stored);
   if (!expansion.ok()) {
-    return fail(std::string(argv[2]) + ": damaged (" + szddErrorText(expansion.error) +
-                " at byte " + std::to_string(expansion.errorOffset) + ")");
+    return fail(in + ": damaged (" + szddErrorText(expansion.error) + " at byte " +
+                std::to_string(expansion.errorOffset) + ")");
   }
-  return writeWhole(argv[3], expansion.data);
+  return writeWhole((*files)[1], expansion.data);
 }
 
 }  // namespace kinvela::tool

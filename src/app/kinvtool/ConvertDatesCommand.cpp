@@ -7,6 +7,7 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/dates/DateConversion.h"
 #include "core/text/Windows1252.h"
@@ -14,9 +15,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kUsage =
-    "convert-dates IN.gen OUT.gen --from 0-7 --to 1-7 [--today YYYY-MM-DD]";
 
 // "kept TEXT: Birth of person 12, Hans Jensen".
 void printKept(const ConversionStop& stop) {
@@ -28,14 +26,14 @@ void printKept(const ConversionStop& stop) {
 
 int runConvertDates(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"from", "to", "today"}, {});
-  if (!args || args->positional.size() != 2) return usageError(kUsage);
+  if (!args || args->positional.size() != 2) return usageError(kConvertDatesUsage);
   const auto fromText = args->option("from");
   const auto toText = args->option("to");
-  if (!fromText || !toText) return usageError(kUsage);
+  if (!fromText || !toText) return usageError(kConvertDatesUsage);
   const auto from = parseNumber(*fromText, 0, kDateFormatCount - 1);
   const auto to = parseNumber(*toText, 1, kDateFormatCount - 1);
   const auto today = todayOption(*args);
-  if (!from || !to || !today) return usageError(kUsage);
+  if (!from || !to || !today) return usageError(kConvertDatesUsage);
 
   const std::string& in = args->positional[0];
   const std::string& out = args->positional[1];

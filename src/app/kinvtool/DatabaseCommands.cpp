@@ -8,6 +8,7 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/database/DatabaseInfo.h"
 #include "core/database/IntegrityCheck.h"
@@ -84,7 +85,7 @@ int writeFrom(const Database& database, const std::string& file) {
 
 int runNew(int argc, char** argv) {
   const auto args = words(argc, argv, 1);
-  if (!args) return usageError("new OUT.gen");
+  if (!args) return usageError(kNewUsage);
   const std::string& file = args->positional[0];
   std::error_code ec;
   if (fs::exists(file, ec)) return failure(file, "already exists");
@@ -93,7 +94,7 @@ int runNew(int argc, char** argv) {
 
 int runInfo(int argc, char** argv) {
   const auto args = words(argc, argv, 1);
-  if (!args) return usageError("info FILE.gen");
+  if (!args) return usageError(kInfoUsage);
   const std::string& file = args->positional[0];
   Database database;
   if (!readInto(database, file)) return 1;
@@ -109,7 +110,7 @@ int runInfo(int argc, char** argv) {
 
 int runCheck(int argc, char** argv) {
   const auto args = words(argc, argv, 1, {"clean"});
-  if (!args) return usageError("check [--clean] FILE.gen");
+  if (!args) return usageError(kCheckUsage);
   const std::string& file = args->positional[0];
   Database database;
   if (!readInto(database, file)) return 1;
@@ -122,7 +123,7 @@ int runCheck(int argc, char** argv) {
 
 int runCopy(int argc, char** argv) {
   const auto args = words(argc, argv, 2);
-  if (!args) return usageError("copy IN.gen OUT.gen");
+  if (!args) return usageError(kCopyUsage);
   Database database;
   if (!readInto(database, args->positional[0])) return 1;
   return writeFrom(database, args->positional[1]);

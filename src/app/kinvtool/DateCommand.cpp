@@ -7,6 +7,7 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "core/dates/DateParser.h"
 #include "core/shell/Profile.h"
@@ -15,9 +16,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kUsage =
-    "date [--format 0-7] [--today YYYY-MM-DD] [--profile FILE] TEXT";
 
 void printRecord(const DateRecord& r) {
   std::printf("valid: %s\n", r.valid ? "yes" : "no");
@@ -32,16 +30,18 @@ void printRecord(const DateRecord& r) {
 
 int runDate(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"format", "today"}, {});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kDateUsage);
 
-  DateFormat format = toolProfile(*args).dateFormat;
+  const auto profile = toolProfile(*args);
+  if (!profile) return 1;
+  DateFormat format = profile->dateFormat;
   if (const auto text = args->option("format")) {
     const auto number = parseNumber(*text, 0, kDateFormatCount - 1);
-    if (!number) return usageError(kUsage);
+    if (!number) return usageError(kDateUsage);
     format = static_cast<DateFormat>(*number);
   }
   const auto today = todayOption(*args);
-  if (!today) return usageError(kUsage);
+  if (!today) return usageError(kDateUsage);
 
   printRecord(parseDateText(utf8ToWindows1252(args->positional.front()), format, *today));
   return 0;

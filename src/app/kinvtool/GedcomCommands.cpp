@@ -9,6 +9,7 @@
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/database/FileBytes.h"
 #include "core/gedcom/GedcomExport.h"
@@ -18,11 +19,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kImportUsage =
-    "import FILE.ged OUT.gen | import FILE.ged --into DB.gen  [--list] [--profile FILE]";
-constexpr const char* kExportUsage =
-    "export IN.gen OUT.ged [--mode 1-6] [--person N] [--today YYYY-MM-DD] [--profile FILE]";
 
 // The result window's items, one a line.
 void printResult(const ImportResult& result, bool list) {
@@ -48,9 +44,6 @@ void printResult(const ImportResult& result, bool list) {
   }
 }
 
-// The result must not take the place of the file it is made from.
-constexpr const char* kOutputIsInput = "is the file being read; give another name";
-
 }  // namespace
 
 int runImport(int argc, char** argv) {
@@ -60,7 +53,7 @@ int runImport(int argc, char** argv) {
   const std::string& gedcom = args->positional[0];
   const std::string target = into ? *into : args->positional[1];
 
-  if (isSameFile(gedcom, target)) return failure(target, kOutputIsInput);
+  if (isSameFile(gedcom, target)) return outputIsInput(target);
   std::error_code ec;
   // Adding to an existing database is what --into is for.
   if (!into && std::filesystem::exists(target, ec)) return failure(target, "already exists");
@@ -70,7 +63,9 @@ int runImport(int argc, char** argv) {
   }
   ImportOptions options;
   options.createNewDatabase = !into;
-  const ImportOutcome outcome = importGedcom(gedcom, database, toolProfile(*args), options);
+  const auto profile = toolProfile(*args);
+  if (!profile) return 1;
+  const ImportOutcome outcome = importGedcom(gedcom, database, *profile, options);
   if (outcome.failure) return failure(gedcom, windows1252ToUtf8(describe(*outcome.failure)));
   if (const auto error = writeDatabase(database, target)) return failure(target, describe(*error));
   printResult(outcome.result, args->flag("list"));
@@ -90,7 +85,7 @@ int runExport(int argc, char** argv) {
   if (!today) return usageError(kExportUsage);
   const std::string& in = args->positional[0];
   const std::string& out = args->positional[1];
-  if (isSameFile(in, out)) return failure(out, kOutputIsInput);
+  if (isSameFile(in, out)) return outputIsInput(out);
   Database database;
   if (const auto error = readDatabase(database, in)) return failure(in, describe(*error));
 
@@ -104,7 +99,9 @@ int runExport(int argc, char** argv) {
   }
   const auto set = collectExportSet(database, mode, start);
   if (!set) return usageError(kExportUsage);
-  if (const auto error = writeGedcom(out, *set, toolProfile(*args), *today)) {
+  const auto profile = toolProfile(*args);
+  if (!profile) return 1;
+  if (const auto error = writeGedcom(out, *set, *profile, *today)) {
     return failure(out, describe(*error));
   }
   return 0;

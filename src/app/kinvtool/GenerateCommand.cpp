@@ -7,20 +7,15 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/database/SampleDatabase.h"
 
 namespace kinvela::tool {
 
-namespace {
-
-constexpr const char* kUsage = "generate OUT.gen [--persons 1-16380] [--seed N] [--format 1-7]";
-
-}  // namespace
-
 int runGenerate(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"persons", "seed", "format"}, {});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kGenerateUsage);
   SampleDatabaseOptions options;
   options.personCount = 200;
   const auto numberOption = [&](const char* name, int low, int high, auto& into) {
@@ -33,10 +28,11 @@ int runGenerate(int argc, char** argv) {
   if (!numberOption("persons", 1, kCollectionLimit, options.personCount) ||
       !numberOption("seed", 0, 1 << 30, options.seed) ||
       !numberOption("format", 1, kDateFormatCount - 1, options.dateFormat)) {
-    return usageError(kUsage);
+    return usageError(kGenerateUsage);
   }
   const std::string& out = args->positional.front();
-  if (std::filesystem::exists(out)) {
+  std::error_code ec;
+  if (std::filesystem::exists(out, ec)) {
     return failure(out, "already exists");
   }
   if (const auto error = writeDatabase(makeSampleDatabase(options), out)) {

@@ -7,6 +7,7 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/editing/PersonPickList.h"
 #include "core/shell/Profile.h"
@@ -15,9 +16,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kUsage =
-    "persons DB.gen [--sort 1-5] [--ids] [--format 0-7] [--today YYYY-MM-DD]";
 
 // The option's number into value when it is given; false when it is not a number in range.
 template <class Value>
@@ -33,17 +31,17 @@ bool numberOption(const Arguments& args, const std::string& name, int low, int h
 
 int runPersons(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"sort", "format", "today"}, {"ids"});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kPersonsUsage);
 
   // The settings of a new profile, but for what the options choose.
   Profile profile;
   profile.showIdInLists = args->flag("ids");
   if (!numberOption(*args, "sort", 1, 5, profile.listSortOrder) ||
       !numberOption(*args, "format", 0, kDateFormatCount - 1, profile.dateFormat)) {
-    return usageError(kUsage);
+    return usageError(kPersonsUsage);
   }
   const auto today = todayOption(*args);
-  if (!today) return usageError(kUsage);
+  if (!today) return usageError(kPersonsUsage);
 
   const std::string& file = args->positional[0];
   Database database;

@@ -11,11 +11,13 @@
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/draw/RecordingSurface.h"
-#include "core/printouts/SetupRules.h"
 #include "core/printouts/PrintSetup.h"
 #include "core/printouts/ReportRun.h"
+#include "core/printouts/SetupRules.h"
 #ifdef KINVTOOL_WITH_QT
 #include "app/kinvtool/ReportPdf.h"
 #endif
@@ -24,16 +26,11 @@ namespace kinvela::tool {
 
 namespace {
 
-constexpr const char* kUsage =
-    "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
-    "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "
-    "(--pdf FILE | --text FILE)";
-
 // The names --data takes, in the order of the data choices.
 constexpr std::array<std::string_view, kDataChoiceCount> kDataNames = {
-    "sex",   "birth", "christening", "death", "burial",   "birthname", "occupation",
-    "reference", "user1", "user2", "user3",   "marriage", "ancno",     "refmat",
-    "id",    "sources", "picture",   "age"};
+    "sex",        "birth",     "christening", "death",   "burial",  "birthname",
+    "occupation", "reference", "user1",       "user2",   "user3",   "marriage",
+    "ancno",      "refmat",    "id",          "sources", "picture", "age"};
 
 struct SelectName {
   std::string_view name;
@@ -113,15 +110,14 @@ int writeOutput(PrintJob& job, const ReportContext& context, const std::optional
 }  // namespace
 
 int runReport(int argc, char** argv) {
-  const auto args =
-      parseArguments(argc, argv, 2,
-                     {"kind", "person", "select", "sort", "data", "format", "today", "pdf", "text"},
-                     {"no-headline"});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  const auto args = parseArguments(
+      argc, argv, 2, {"kind", "person", "select", "sort", "data", "format", "today", "pdf", "text"},
+      {"no-headline"});
+  if (!args || args->positional.size() != 1) return usageError(kReportUsage);
   const auto pdf = args->option("pdf");
   const auto text = args->option("text");
   const auto kindText = args->option("kind");
-  if (pdf.has_value() == text.has_value() || !kindText) return usageError(kUsage);
+  if (pdf.has_value() == text.has_value() || !kindText) return usageError(kReportUsage);
   const auto kind = parseNumber(*kindText, 1, 9);
   const auto person = parseNumber(args->option("person").value_or("0"), 0, 32767);
   const auto sort = parseNumber(args->option("sort").value_or("0"), 0, 5);
@@ -129,14 +125,14 @@ int runReport(int argc, char** argv) {
   const auto today = todayOption(*args);
   const auto format = args->option("format");
   const auto formatNumber = format ? parseNumber(*format, 0, kDateFormatCount - 1) : 0;
-  if (!kind || !person || !sort || !data || !today || !formatNumber) return usageError(kUsage);
+  if (!kind || !person || !sort || !data || !today || !formatNumber) return usageError(kReportUsage);
 
   PrintJob job;
   job.kind = static_cast<ReportKind>(*kind);
   job.include = defaultInclude(job.kind);
   if (const auto select = args->option("select")) {
     const auto include = parseSelect(*select);
-    if (!include) return usageError(kUsage);
+    if (!include) return usageError(kReportUsage);
     job.include = *include;
   }
   job.sortKey = static_cast<std::int16_t>(*sort);
@@ -144,12 +140,16 @@ int runReport(int argc, char** argv) {
   setDataChoices(job, *data);
 
   const std::string& file = args->positional[0];
+  const std::string& out = pdf ? *pdf : *text;
+  if (isSameFile(file, out)) return outputIsInput(out);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
   // As the program names an opened database: its reference material is found by it.
   database.fileName = file;
   database.hasFileName = true;
-  Profile profile = toolProfile(*args);
+  auto loaded = toolProfile(*args);
+  if (!loaded) return 1;
+  Profile& profile = *loaded;
   if (format) profile.dateFormat = static_cast<DateFormat>(*formatNumber);
   if (*person != 0) {
     const Person* chosen = database.persons.personByNumber(*person);
@@ -164,7 +164,7 @@ int runReport(int argc, char** argv) {
   if (job.set.empty()) return failure(file, "there are no persons to print");
   job.printoutFont = profile.printoutFont;
 
-  const ReportContext context{database, profile, *today, std::filesystem::current_path()};
+  const ReportContext context{database, profile, *today, currentFolder()};
   return writeOutput(job, context, pdf, text);
 }
 

@@ -6,15 +6,17 @@
 #include <memory>
 
 #include "app/kinvtool/OffscreenApplication.h"
+#include "app/kinvtool/PaintedFile.h"
 #include "core/printouts/ReportRun.h"
 #include "gui/platform/PainterSurface.h"
 #include "gui/platform/Printer.h"
 
 namespace kinvela::tool {
 
-std::string writeReportPdf(PrintJob& job, const ReportContext& context, const std::string& file) {
-  const auto application = makeOffscreenApplication();
-  Printer printer(QString::fromLocal8Bit(file.c_str()), Printer::Destination::pdfFile);
+namespace {
+
+std::string printInto(PrintJob& job, const ReportContext& context, const QString& file) {
+  Printer printer(file, Printer::Destination::pdfFile);
   setPrinterMeasures(job, printer.printerSurface().deviceCaps());
   setPrintGeometry(job);
   auto printout = makeReportPrintout(job, context);
@@ -35,6 +37,14 @@ std::string writeReportPdf(PrintJob& job, const ReportContext& context, const st
   }
   printout->endPrinting(surface);
   return painter.end() ? "" : "cannot write the PDF file";
+}
+
+}  // namespace
+
+std::string writeReportPdf(PrintJob& job, const ReportContext& context, const std::string& file) {
+  const auto application = makeOffscreenApplication();
+  return writePaintedFile(file,
+                          [&](const QString& painted) { return printInto(job, context, painted); });
 }
 
 }  // namespace kinvela::tool

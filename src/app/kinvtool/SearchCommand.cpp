@@ -9,6 +9,7 @@
 #include "app/kinvtool/Arguments.h"
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
 #include "core/editing/TextSearch.h"
 #include "core/text/StringTable.h"
@@ -17,10 +18,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kUsage =
-    "search DB.gen TEXT [--families] "
-    "[--fields names,dates,places,sources,addresses,notes,other]";
 
 struct FieldGroup {
   const char* word;
@@ -34,8 +31,10 @@ constexpr FieldGroup kFieldGroups[] = {
     {"other", &SearchGroups::other},
 };
 
-// The groups a comma-separated list names; nullopt on a word that names none.
+// The groups a comma-separated list names; nullopt on a word that names none, and on an
+// empty list, which would search nothing.
 std::optional<SearchGroups> groupsOf(const std::string& list) {
+  if (list.empty()) return std::nullopt;
   SearchGroups groups;
   std::istringstream words(list);
   for (std::string word; std::getline(words, word, ',');) {
@@ -53,12 +52,12 @@ std::optional<SearchGroups> groupsOf(const std::string& list) {
 
 int runSearch(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"fields"}, {"families"});
-  if (!args || args->positional.size() != 2) return usageError(kUsage);
+  if (!args || args->positional.size() != 2) return usageError(kSearchUsage);
   SearchScope scope = SearchScope::everything();
   scope.marriages = args->flag("families");
   if (const auto fields = args->option("fields")) {
     const auto groups = groupsOf(*fields);
-    if (!groups) return usageError(kUsage);
+    if (!groups) return usageError(kSearchUsage);
     scope.groups = *groups;
   }
   const std::string key = searchKey(utf8ToWindows1252(args->positional[1]));

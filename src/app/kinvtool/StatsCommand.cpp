@@ -1,7 +1,6 @@
 // kinvtool stats: the figures behind a statistics chart, for scripts and tests.
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,7 +9,9 @@
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/printouts/ReportPrintout.h"
 #include "core/statistics/StatComputation.h"
 #include "core/statistics/StatPrintouts.h"
@@ -23,10 +24,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kUsage =
-    "stats DB.gen --kind 1-5 [--select all|ancestors|descendants --person N] [--format 0-7] "
-    "[--today YYYY-MM-DD] [--pdf FILE]";
 
 const std::map<std::string, StatInclude> kSelections = {
     {"all", kAllPersons}, {"ancestors", kAncestorsOf}, {"descendants", kDescendantsOf}};
@@ -60,7 +57,7 @@ int printChart(const Database& database, const Profile& profile, const Today& to
   PrintJob job;
   prepareStatPrint(job, result);
   job.printoutFont = profile.printoutFont;
-  const ReportContext context{database, profile, today, std::filesystem::current_path()};
+  const ReportContext context{database, profile, today, currentFolder()};
   const std::string error = writeReportPdf(job, context, file);
   return error.empty() ? 0 : failure(file, error);
 #else
@@ -77,9 +74,10 @@ int printChart(const Database& database, const Profile& profile, const Today& to
 int runStats(int argc, char** argv) {
   const auto args =
       parseArguments(argc, argv, 2, {"kind", "select", "person", "format", "today", "pdf"}, {});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kStatsUsage);
   const auto kindText = args->option("kind");
-  const auto kind = kindText ? parseNumber(*kindText, kChildrenPerMarriage, kLifeLines) : std::nullopt;
+  const auto kind =
+      kindText ? parseNumber(*kindText, kChildrenPerMarriage, kLifeLines) : std::nullopt;
   const auto selection = kSelections.find(args->option("select").value_or("all"));
   const auto personText = args->option("person");
   const auto personNumber = personText ? parseNumber(*personText, 1, 16380) : std::optional<int>(0);
@@ -88,15 +86,19 @@ int runStats(int argc, char** argv) {
   const auto today = todayOption(*args);
   if (!kind || selection == kSelections.end() || !personNumber || (formatText && !format) ||
       !today) {
-    return usageError(kUsage);
+    return usageError(kStatsUsage);
   }
   const bool needsPerson = selection->second != kAllPersons;
-  if (needsPerson != (*personNumber != 0)) return usageError(kUsage);
+  if (needsPerson != (*personNumber != 0)) return usageError(kStatsUsage);
 
   const std::string& file = args->positional[0];
+  const auto pdf = args->option("pdf");
+  if (pdf && isSameFile(file, *pdf)) return outputIsInput(*pdf);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
-  Profile profile = toolProfile(*args);
+  auto loaded = toolProfile(*args);
+  if (!loaded) return 1;
+  Profile& profile = *loaded;
   if (format) profile.dateFormat = static_cast<DateFormat>(*format);
 
   StatRequest request;
@@ -115,13 +117,11 @@ int runStats(int argc, char** argv) {
     case StatOutcome::noDates:
       return failure(file, windows1252ToUtf8(text(kNoDatesText)));
     case StatOutcome::noPerson:
-      return usageError(kUsage);
+      return usageError(kStatsUsage);
     case StatOutcome::computed:
       break;
   }
-  if (const auto pdf = args->option("pdf")) {
-    return printChart(database, profile, *today, result, *pdf);
-  }
+  if (pdf) return printChart(database, profile, *today, result, *pdf);
   if (result.statKind == kLifeLines) {
     printLifeLines(result);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/kinvtool/Arguments.h"
 #include "core/shell/Profile.h"
 
@@ -7,7 +9,10 @@ namespace kinvela::tool {
 
 // The profile kinvtool works with, as the program finds its own: the file given with
 // --profile, else knv2prof.dat in the current folder; the installation values when
-// there is no such file or it is not a profile file.
-Profile toolProfile(const Arguments& args);
+// knv2prof.dat is missing or not a profile file, and when the file named with --profile
+// does not exist (so "--profile none" asks for them). A file named with --profile that
+// is there but is not a profile file is a mistake: the failure is printed, the result is
+// nullopt.
+std::optional<Profile> toolProfile(const Arguments& args);
 
 }  // namespace kinvela::tool

@@ -26,6 +26,16 @@ int failure(const std::string& file, const std::string& what) {
   return 1;
 }
 
+int outputIsInput(const std::string& output) {
+  return failure(output, "is the file being read; give another name");
+}
+
+std::filesystem::path currentFolder() {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path(".") : folder;
+}
+
 Today systemToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

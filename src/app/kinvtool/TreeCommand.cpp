@@ -9,7 +9,9 @@
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/draw/RecordingSurface.h"
 #include "core/trees/PrintPages.h"
 #include "core/trees/ScreenTree.h"
@@ -22,11 +24,6 @@
 namespace kinvela::tool {
 
 namespace {
-
-constexpr const char* kUsage =
-    "tree DB.gen --person N --kind 1-6 [--output poster|book [--index]] [--generations G] "
-    "[--format 0-7] [--today YYYY-MM-DD] --layout | --png FILE | --pdf FILE (kinds 5 and 6, the "
-    "suns, print only)";
 
 constexpr int kDefaultGenerations = 99;  // what the setup offers, and the complete tree's
 
@@ -113,10 +110,10 @@ int runTree(int argc, char** argv) {
   const auto args = parseArguments(
       argc, argv, 2, {"person", "kind", "generations", "format", "png", "pdf", "output", "today"},
       {"layout", "index"});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kTreeUsage);
   const auto png = args->option("png");
   const auto pdf = args->option("pdf");
-  if (args->flag("layout") + png.has_value() + pdf.has_value() != 1) return usageError(kUsage);
+  if (args->flag("layout") + png.has_value() + pdf.has_value() != 1) return usageError(kTreeUsage);
   const auto person = numberOption(*args, "person", 1, 16380, 0);
   const auto kind = numberOption(*args, "kind", kAncestorTree, kAncestorSun, 0);
   const auto generations = numberOption(*args, "generations", 0, 65535, kDefaultGenerations);
@@ -124,14 +121,15 @@ int runTree(int argc, char** argv) {
   // they stand, so it does not move a box.
   const auto format = numberOption(*args, "format", 0, kDateFormatCount - 1, 0);
   if (!person || *person == 0 || !kind || *kind == 0 || !generations || !format) {
-    return usageError(kUsage);
+    return usageError(kTreeUsage);
   }
   const auto output = outputOption(*args, static_cast<TreeKind>(*kind));
-  if (!output || (*output && png)) return usageError(kUsage);
+  if (!output || (*output && png)) return usageError(kTreeUsage);
   const auto today = todayOption(*args);
-  if (!today) return usageError(kUsage);
+  if (!today) return usageError(kTreeUsage);
 
   const std::string& file = args->positional[0];
+  if (const auto out = png ? png : pdf; out && isSameFile(file, *out)) return outputIsInput(*out);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
   const Person* start = database.persons.personByNumber(*person);
@@ -140,7 +138,9 @@ int runTree(int argc, char** argv) {
   }
 
   // The box contents are the profile's remembered choice, as the setup starts with them.
-  const Profile profile = toolProfile(*args);
+  const auto loaded = toolProfile(*args);
+  if (!loaded) return 1;
+  const Profile& profile = *loaded;
   TreeRequest request;
   request.person = static_cast<std::int16_t>(*person);
   request.kind = static_cast<TreeKind>(*kind);

@@ -4,10 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <filesystem>
 #include <memory>
 
 #include "app/kinvtool/OffscreenApplication.h"
+#include "app/kinvtool/PaintedFile.h"
+#include "app/kinvtool/ToolSupport.h"
 #include "core/printouts/PrintJob.h"
 #include "core/printouts/ReportRun.h"
 #include "core/shell/Profile.h"
@@ -30,7 +31,7 @@ bool printIndex(const TreeLayout& layout, const Profile& profile, const Today& t
   job.printoutFont = profile.printoutFont;
   setPrinterMeasures(job, PainterSurface(&printer).deviceCaps());
   setPrintGeometry(job);
-  const ReportContext context{layout.database(), profile, today, std::filesystem::current_path()};
+  const ReportContext context{layout.database(), profile, today, currentFolder()};
   const auto printout = makeReportPrintout(job, context);
   if (!printout || !printer.newPage()) return false;
   PainterSurface surface(painter);
@@ -44,19 +45,16 @@ bool printIndex(const TreeLayout& layout, const Profile& profile, const Today& t
   return true;
 }
 
-}  // namespace
-
-std::string writeTreePages(const Database& database, const TreeRequest& request, PrintOutput output,
-                           const Profile& profile, const Today& today, const std::string& file) {
+std::string printPagesInto(const Database& database, const TreeRequest& request, PrintOutput output,
+                           const Profile& profile, const Today& today, const QString& file) {
   const LogFont& treeFont = profile.treeFont;
-  const auto application = makeOffscreenApplication();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setResolution(kResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   // A PDF page has no margin it cannot print on: the pages join edge to edge.
   printer.setFullPage(true);
-  printer.setOutputFileName(QString::fromLocal8Bit(file.c_str()));
+  printer.setOutputFileName(file);
 
   PainterSurface measuring(&printer);
   TreeLayout layout(database, measuring);
@@ -76,6 +74,16 @@ std::string writeTreePages(const Database& database, const TreeRequest& request,
     return "cannot write the PDF file";
   }
   return painter.end() ? "" : "cannot write the PDF file";
+}
+
+}  // namespace
+
+std::string writeTreePages(const Database& database, const TreeRequest& request, PrintOutput output,
+                           const Profile& profile, const Today& today, const std::string& file) {
+  const auto application = makeOffscreenApplication();
+  return writePaintedFile(file, [&](const QString& painted) {
+    return printPagesInto(database, request, output, profile, today, painted);
+  });
 }
 
 }  // namespace kinvela::tool

@@ -1,5 +1,8 @@
 #include "app/kinvtool/TreePicture.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
@@ -8,6 +11,7 @@
 #include <memory>
 
 #include "app/kinvtool/OffscreenApplication.h"
+#include "app/kinvtool/PaintedFile.h"
 #include "core/trees/ScreenTree.h"
 #include "core/trees/TreeDrawing.h"
 #include "gui/platform/PainterSurface.h"
@@ -37,6 +41,36 @@ void drawWholeTree(TreeLayout& layout, QPainter& painter) {
   drawing.drawTree();
 }
 
+// Encoded in memory first: libpng itself would print a failed file write on standard error.
+std::string paintPng(TreeLayout& layout, int width, int height, const QString& path) {
+  QImage image = blankImage(width, height);
+  {
+    QPainter painter(&image);
+    painter.translate(kMargin, kMargin);
+    drawWholeTree(layout, painter);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  QFile file(path);
+  const bool written = image.save(&buffer, "PNG") && file.open(QIODevice::WriteOnly) &&
+                       file.write(png) == png.size() && file.flush();
+  return written ? "" : "cannot write the picture";
+}
+
+// One page the size of the tree.
+std::string paintPdf(TreeLayout& layout, int width, int height, const QString& path) {
+  QPdfWriter pdf(path);
+  pdf.setResolution(kDotsPerInch);
+  pdf.setPageMargins({});
+  pdf.setPageSize(QPageSize(QSizeF(width * 72.0 / kDotsPerInch, height * 72.0 / kDotsPerInch),
+                            QPageSize::Point, {}, QPageSize::ExactMatch));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return "cannot write the PDF file";
+  painter.translate(kMargin, kMargin);
+  drawWholeTree(layout, painter);
+  return painter.end() ? "" : "cannot write the PDF file";
+}
+
 }  // namespace
 
 std::string writeTreePicture(const Database& database, const TreeRequest& request,
@@ -48,28 +82,10 @@ std::string writeTreePicture(const Database& database, const TreeRequest& reques
   buildScreenTree(request, layout);
   const int width = layout.totalWidth + 2 * kMargin;
   const int height = layout.totalHeight + 2 * kMargin;
-  const QString path = QString::fromLocal8Bit(file.c_str());
-
-  if (kind == PictureKind::png) {
-    QImage image = blankImage(width, height);
-    {
-      QPainter painter(&image);
-      painter.translate(kMargin, kMargin);
-      drawWholeTree(layout, painter);
-    }
-    return image.save(path, "PNG") ? "" : "cannot write the picture";
-  }
-  QPdfWriter pdf(path);
-  pdf.setResolution(kDotsPerInch);
-  pdf.setPageMargins({});
-  pdf.setPageSize(QPageSize(QSizeF(width * 72.0 / kDotsPerInch, height * 72.0 / kDotsPerInch),
-                            QPageSize::Point, {}, QPageSize::ExactMatch));
-  QPainter painter;
-  if (!painter.begin(&pdf)) return "cannot write the PDF file";
-  painter.translate(kMargin, kMargin);
-  drawWholeTree(layout, painter);
-  painter.end();
-  return "";
+  return writePaintedFile(file, [&](const QString& path) -> std::string {
+    return kind == PictureKind::png ? paintPng(layout, width, height, path)
+                                    : paintPdf(layout, width, height, path);
+  });
 }
 
 }  // namespace kinvela::tool

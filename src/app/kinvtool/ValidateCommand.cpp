@@ -2,7 +2,6 @@
 // and with --pdf the printout "Data-validation" as the program prints it.
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +10,9 @@
 #include "app/kinvtool/Commands.h"
 #include "app/kinvtool/ToolProfile.h"
 #include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/FileBytes.h"
 #include "core/database/Validation.h"
 #include "core/printouts/PrintJob.h"
 #include "core/printouts/ReportPrintout.h"
@@ -25,7 +26,6 @@ namespace kinvela::tool {
 
 namespace {
 
-constexpr const char* kUsage = "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]";
 constexpr int kNoBadDataText = 28;  // "No bad data was found"
 
 // The finding's text followed by the data it concerns, when it shows any.
@@ -51,7 +51,7 @@ int writePdf(std::vector<ValidationFinding> findings, const Database& database,
   job.set.entries = std::move(findings);
   job.printoutFont = profile.printoutFont;
 #ifdef KINVTOOL_WITH_QT
-  const ReportContext context{database, profile, today, std::filesystem::current_path()};
+  const ReportContext context{database, profile, today, currentFolder()};
   const std::string error = writeReportPdf(job, context, file);
   return error.empty() ? 0 : failure(file, error);
 #else
@@ -65,19 +65,23 @@ int writePdf(std::vector<ValidationFinding> findings, const Database& database,
 
 int runValidate(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, 2, {"format", "today", "pdf"}, {});
-  if (!args || args->positional.size() != 1) return usageError(kUsage);
+  if (!args || args->positional.size() != 1) return usageError(kValidateUsage);
   // The profile's date format, as the program validates, unless --format gives another.
-  Profile profile = toolProfile(*args);
+  auto loaded = toolProfile(*args);
+  if (!loaded) return 1;
+  Profile& profile = *loaded;
   if (const auto formatText = args->option("format")) {
     const auto number = parseNumber(*formatText, 0, kDateFormatCount - 1);
-    if (!number) return usageError(kUsage);
+    if (!number) return usageError(kValidateUsage);
     profile.dateFormat = static_cast<DateFormat>(*number);
   }
   const DateFormat format = profile.dateFormat;
   const auto today = todayOption(*args);
-  if (!today) return usageError(kUsage);
+  if (!today) return usageError(kValidateUsage);
 
   const std::string& file = args->positional[0];
+  const auto pdf = args->option("pdf");
+  if (pdf && isSameFile(file, *pdf)) return outputIsInput(*pdf);
   Database database;
   if (const auto error = readDatabase(database, file)) return failure(file, describe(*error));
 
@@ -86,7 +90,6 @@ int runValidate(int argc, char** argv) {
     std::printf("%d\t%u\t%s\n", finding.number, static_cast<unsigned>(finding.code),
                 windows1252ToUtf8(findingLine(finding, database, format, *today)).c_str());
   }
-  const auto pdf = args->option("pdf");
   return pdf ? writePdf(std::move(findings), database, profile, *today, *pdf) : 0;
 }
 

@@ -1,10 +1,13 @@
 // kinvtool: the core without a window, for scripting, conversion and checking.
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "app/kinvtool/Commands.h"
+#include "app/kinvtool/ToolSupport.h"
+#include "app/kinvtool/Usage.h"
 
 namespace kinvela::tool {
 
@@ -19,42 +22,38 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"help", runHelp, "help"},
-    {"date", runDate, "date [--format 0-7] [--today YYYY-MM-DD] TEXT"},
-    {"convert-dates", runConvertDates, "convert-dates IN.gen OUT.gen --from 0-7 --to 1-7 [--today YYYY-MM-DD]"},
-    {"new", runNew, "new OUT.gen"},
-    {"info", runInfo, "info FILE.gen"},
-    {"check", runCheck, "check [--clean] FILE.gen"},
-    {"copy", runCopy, "copy IN.gen OUT.gen"},
-    {"generate", runGenerate, "generate OUT.gen [--persons 1-16380] [--seed N] [--format 1-7]"},
-    {"compress", runCompress, "compress IN OUT"},
-    {"expand", runExpand, "expand IN OUT"},
-    {"import", runImport, "import FILE.ged OUT.gen | import FILE.ged --into DB.gen  [--list]"},
-    {"export", runExport, "export IN.gen OUT.ged [--mode 1-6] [--person N] [--today YYYY-MM-DD]"},
-    {"persons", runPersons,
-     "persons DB.gen [--sort 1-5] [--ids] [--format 0-7] [--today YYYY-MM-DD]"},
-    {"tree", runTree,
-     "tree DB.gen --person N --kind 1-6 [--output poster|book [--index]] [--generations G] "
-     "[--format 0-7] [--today YYYY-MM-DD] --layout | --png FILE | --pdf FILE"},
-    {"validate", runValidate, "validate DB.gen [--format 0-7] [--today YYYY-MM-DD] [--pdf FILE]"},
-    {"search", runSearch,
-     "search DB.gen TEXT [--families] [--fields names,dates,places,sources,addresses,notes,other]"},
-    {"stats", runStats,
-     "stats DB.gen --kind 1-5 [--select all|ancestors|descendants --person N] [--format 0-7] "
-     "[--today YYYY-MM-DD] [--pdf FILE]"},
-    {"report", runReport,
-     "report DB.gen --kind 1-9 [--person N] [--select one|ancestors|descendants|all] "
-     "[--sort 0-5] [--data LIST|all|none] [--no-headline] [--format 0-7] [--today YYYY-MM-DD] "
-     "(--pdf FILE | --text FILE)"},
+    {"help", runHelp, kHelpUsage},
+    {"date", runDate, kDateUsage},
+    {"convert-dates", runConvertDates, kConvertDatesUsage},
+    {"new", runNew, kNewUsage},
+    {"info", runInfo, kInfoUsage},
+    {"check", runCheck, kCheckUsage},
+    {"copy", runCopy, kCopyUsage},
+    {"generate", runGenerate, kGenerateUsage},
+    {"compress", runCompress, kCompressUsage},
+    {"expand", runExpand, kExpandUsage},
+    {"import", runImport, kImportUsage},
+    {"export", runExport, kExportUsage},
+    {"persons", runPersons, kPersonsUsage},
+    {"tree", runTree, kTreeUsage},
+    {"validate", runValidate, kValidateUsage},
+    {"search", runSearch, kSearchUsage},
+    {"stats", runStats, kStatsUsage},
+    {"report", runReport, kReportUsage},
 };
 
-void printUsage(std::FILE* to) {
-  std::fputs("usage: kinvtool <command> ...; commands:\n", to);
-  for (const auto& c : kSubcommands) std::fprintf(to, "  kinvtool %s\n", c.usage);
+// What the command printed may still sit in the buffer; a full disk or a closed pipe
+// that took none of it makes the run a failure, which a script must be told.
+int withOutputWritten(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  std::fprintf(stderr, "kinvtool: standard output: %s\n", std::strerror(errno));
+  return status == 0 ? 1 : status;
 }
 
-int runHelp(int, char**) {
-  printUsage(stdout);
+int runHelp(int argc, char**) {
+  if (argc != 2) return usageError(kHelpUsage);
+  std::puts("usage: kinvtool <command> ...; commands:");
+  for (const auto& c : kSubcommands) std::printf("  kinvtool %s\n", c.usage);
   return 0;
 }
 
@@ -69,9 +68,14 @@ int main(int argc, char** argv) {
   using namespace kinvela::tool;
   if (argc >= 2) {
     for (const auto& c : kSubcommands) {
-      if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);
+      if (std::strcmp(argv[1], c.name) == 0) return withOutputWritten(c.run(argc, argv));
     }
   }
-  printUsage(stderr);
+  if (argc < 2) {
+    std::fputs("usage: kinvtool <command> ...; \"kinvtool help\" lists the commands\n", stderr);
+  } else {
+    std::fprintf(stderr, "kinvtool: %s: no such command; \"kinvtool help\" lists the commands\n",
+                 argv[1]);
+  }
   return 2;
 }
