@@ -133,7 +133,7 @@ void TreeDrawing::drawNode(TreeNode& node) {
   if (!viewport_.onScreen()) keepPage(node);
   const bool visible = isVisible(node);
   quiet_ = !visible;
-  if (visible) drawBox(node);
+  if (visible && !belowPrintedPage(node)) drawBox(node);
   const bool countsCrossings = layout_.bookForm && !viewport_.onScreen() && pass_ == 1;
   if (drawsData() && (visible || countsCrossings)) drawConnectors(node);
   quiet_ = false;
@@ -151,6 +151,12 @@ bool TreeDrawing::isVisible(const TreeNode& node) const {
   const int nodeColumn = column(layout_.row(node.generation).x);
   const int nodeRow = pageRow(node.y);
   return std::abs(nodeColumn - printedColumn) <= 1 && nodeRow >= printedRow - 1;
+}
+
+bool TreeDrawing::belowPrintedPage(const TreeNode& node) const {
+  if (viewport_.view != TreeView::printPage || !viewport_.printedPage) return false;
+  const int printedRow = (*viewport_.printedPage - 1) / std::max(1, viewport_.pagesAcross);
+  return pageRow(node.y) > printedRow + 1;
 }
 
 void TreeDrawing::keepPage(TreeNode& node) const {

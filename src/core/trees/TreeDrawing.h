@@ -93,6 +93,7 @@ class TreeDrawing {
 
   int column(std::int32_t x) const;
   int pageRow(std::int32_t y) const;
+  bool belowPrintedPage(const TreeNode& node) const;
   int stubLength() const { return viewport_.onScreen() ? 5 : 9; }
   bool drawsNames() const { return viewport_.onScreen() || pass_ == 2; }
   bool drawsData() const { return viewport_.onScreen() || pass_ == 1; }

@@ -541,6 +541,50 @@ TEST_F(BookFormDrawing, APrintedPageKeepsTheCodesOfTheWholeDrawing) {
   EXPECT_EQ(tree->roots.front()->children[1]->pageNumber, 6);
 }
 
+// Ann with eight children on pages 30 high: the children run down several page rows of
+// column 2. A printed page shows the boxes that the whole drawing shows on it, and leaves
+// out the boxes that begin more than a page row below it, which cannot reach it.
+TEST_F(BookFormDrawing, APrintedPageDrawsTheBoxesTheWholeDrawingShowsOnIt) {
+  for (int child = 5; child <= 10; ++child) person(child, "Kid " + std::to_string(child));
+  couple(1, 2, {3, 4, 5, 6, 7, 8, 9, 10});
+  tree = screenTree(kDescendantTree, 1, 1);
+  tree->row(1).x = 10;
+  tree->row(2).x = 290;
+  tree->bookForm = true;
+  tree->pageWidth = 100;
+  tree->pageHeight = 30;
+  tree->leftMargin = 20;
+  tree->labelWidth = 10;
+  tree->usableWidth = 70;
+  tree->topMargin = 5;
+  tree->bottomMargin = 5;
+  tree->usableHeight = 20;
+  const int rows = tree->roots.front()->children.back()->y / tree->pageHeight + 1;
+  ASSERT_GE(rows, 4);
+  const auto onPage = [&](int page) {
+    const int column = (page - 1) % 3, row = (page - 1) / 3;
+    std::vector<Text> shown;
+    for (const Text& t : textsOf(surface)) {
+      const bool label = t.text.find('-') != std::string::npos;
+      if (!label && t.at.x / 100 == column && t.at.y / 30 == row) shown.push_back(t);
+    }
+    return shown;
+  };
+  draw(*tree, page(std::nullopt));
+  std::vector<std::vector<Text>> whole;
+  for (int p = 1; p <= 3 * rows; ++p) whole.push_back(onPage(p));
+  for (int p = 1; p <= 3 * rows; ++p) {
+    draw(*tree, page(p));
+    EXPECT_EQ(onPage(p), whole[static_cast<std::size_t>(p - 1)]) << "page " << p;
+    const int row = (p - 1) / 3;
+    for (const Text& t : textsOf(surface)) {
+      if (t.text.starts_with("Kid")) {
+        EXPECT_LE(t.at.y / 30, row + 2) << t.text << " on page " << p;
+      }
+    }
+  }
+}
+
 TEST_F(BookFormDrawing, PageLabelNamesTheNeighbouringPage) {
   TreeDrawing drawing(*tree, surface, page(std::nullopt), screenBoxFont(), screenNumberFont());
   // (150, 40) lies on page 5 of three across.
