@@ -36,6 +36,9 @@ HelpWindow::HelpWindow(const HelpFile& file)
   connect(back_, &QPushButton::clicked, this, &HelpWindow::goBack);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+  // F1 here is help on the help window: the page on the keys.
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+          [this] { moveTo(HelpFile::kKeyboard); });
   for (const QKeySequence& key :
        {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)})
     connect(new QShortcut(key, this), &QShortcut::activated, this, &HelpWindow::goBack);

@@ -16,7 +16,7 @@ namespace kinvela {
 
 // The help viewer's window: the index or one topic of the help file at a time, in a
 // scrolling page whose links lead from topic to topic. Back (Alt+Left, Backspace) returns
-// to the pages shown before, in turn. Escape closes it.
+// to the pages shown before, in turn; F1 shows the page on the keys. Escape closes it.
 class HelpWindow : public QWidget {
   Q_OBJECT
 

@@ -32,6 +32,7 @@ TEST(HelpFileContentTest, EveryContextTheWindowsAskForHasItsTopic) {
   const auto file = HelpFile::load(Help::besideProgram());
   ASSERT_TRUE(file.has_value());
   const int asked[] = {Help::kIntroduction,
+                       HelpFile::kKeyboard,
                        kMainWindowHelp,
                        kFileCommandsHelp,
                        kFileDialogsHelp,

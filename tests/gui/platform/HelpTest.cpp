@@ -249,6 +249,11 @@ TEST_F(HelpWindowTest, BackReturnsThroughLinksButtonsAndRequestsInTurn) {
   EXPECT_FALSE(back->isEnabled());
   QTest::keyClick(window.page(), Qt::Key_Backspace);
   EXPECT_EQ(window.shownContext(), 4) << "Back with nothing before stays";
+
+  QTest::keyClick(window.page(), Qt::Key_F1);
+  EXPECT_EQ(window.shownContext(), HelpFile::kKeyboard) << "F1 is help on the help window";
+  back->click();
+  EXPECT_EQ(window.shownContext(), 4);
 }
 
 TEST_F(HelpWindowTest, RequestsArriveLineByLineUntilTheInputEnds) {
