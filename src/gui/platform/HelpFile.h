@@ -20,6 +20,7 @@ class HelpFile {
  public:
   static constexpr const char* kFileName = "KINVELEN.HLP";
   static constexpr int kIntroduction = 1;  // the topic "Introduction" of the help menu
+  static constexpr int kKeyboard = 3;      // the keys, the help window's among them
 
   // nullopt when the file cannot be read.
   static std::optional<HelpFile> load(const QString& path);

@@ -17,7 +17,10 @@ namespace {
 constexpr QSize kStartSize{560, 480};
 }  // namespace
 
-HelpWindow::HelpWindow(const HelpFile& file) : file_(file), browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const HelpFile& file)
+    : file_(file),
+      browser_(new QTextBrowser(this)),
+      back_(new QPushButton(QStringLiteral("&Back"), this)) {
   setWindowTitle(QStringLiteral("Kinvela Help"));
   setObjectName(QStringLiteral("HelpWindow"));
   resize(kStartSize);
@@ -27,13 +30,22 @@ HelpWindow::HelpWindow(const HelpFile& file) : file_(file), browser_(new QTextBr
   auto* index = new QPushButton(QStringLiteral("&Index"), this);
   auto* introduction = new QPushButton(QStringLiteral("I&ntroduction"), this);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
-  connect(index, &QPushButton::clicked, this, [this] { showIndex(); });
+  connect(index, &QPushButton::clicked, this, [this] { moveTo(0); });
   connect(introduction, &QPushButton::clicked, this,
-          [this] { showTopic(HelpFile::kIntroduction); });
+          [this] { moveTo(HelpFile::kIntroduction); });
+  connect(back_, &QPushButton::clicked, this, &HelpWindow::goBack);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+  // F1 here is help on the help window: the page on the keys.
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+          [this] { moveTo(HelpFile::kKeyboard); });
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &HelpWindow::goBack);
+  back_->setEnabled(false);
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
   buttons->addWidget(index);
   buttons->addWidget(introduction);
   buttons->addStretch();
@@ -62,13 +74,34 @@ void HelpWindow::showTopic(int context) {
   browser_->setHtml(topic->html);
 }
 
-void HelpWindow::bringForward(int context) {
+void HelpWindow::display(int context) {
   if (context == 0) {
     showIndex();
   } else {
     showTopic(context);
   }
-  show();
+}
+
+void HelpWindow::moveTo(int context) {
+  // Before the first page there is nothing to return to; asking again for the page shown
+  // is no move.
+  if (!browser_->document()->isEmpty() && context != shownContext_) {
+    history_.push_back(shownContext_);
+    back_->setEnabled(true);
+  }
+  display(context);
+}
+
+void HelpWindow::goBack() {
+  if (history_.empty()) return;
+  display(history_.back());
+  history_.pop_back();
+  back_->setEnabled(!history_.empty());
+}
+
+void HelpWindow::bringForward(int context) {
+  moveTo(context);
+  QWidget::show();
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
@@ -79,9 +112,9 @@ QString HelpWindow::shownHtml() const { return browser_->toHtml(); }
 void HelpWindow::followLink(const QUrl& url) {
   const QString fragment = url.fragment();
   if (fragment.startsWith(QStringLiteral("topic-"))) {
-    showTopic(fragment.mid(6).toInt());
+    moveTo(fragment.mid(6).toInt());
   } else if (fragment == QStringLiteral("index")) {
-    showIndex();
+    moveTo(0);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,6 +217,43 @@ TEST_F(HelpWindowTest, ThePageScrollsFromTheKeyboardAndEscapeCloses) {
   window.bringForward(19);
   EXPECT_TRUE(window.isVisible()) << "a later request shows the window again";
   EXPECT_EQ(window.shownContext(), 19);
+}
+
+TEST_F(HelpWindowTest, BackReturnsThroughLinksButtonsAndRequestsInTurn) {
+  window.bringForward(4);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QPushButton* back = nullptr;
+  QPushButton* index = nullptr;
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("&Back")) back = button;
+    if (button->text() == QStringLiteral("&Index")) index = button;
+  }
+  ASSERT_TRUE(back != nullptr && index != nullptr);
+  EXPECT_FALSE(back->isEnabled()) << "nothing was shown before the first page";
+
+  emit window.page()->anchorClicked(QUrl(QStringLiteral("#topic-5")));  // a link
+  EXPECT_EQ(window.shownContext(), 5);
+  window.bringForward(21);  // F1 in another window of the program
+  window.bringForward(21);  // and again: no move
+  index->click();
+  EXPECT_EQ(window.shownContext(), 0);
+  ASSERT_TRUE(back->isEnabled());
+
+  QTest::keyClick(window.page(), Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(window.shownContext(), 21);
+  QTest::keyClick(window.page(), Qt::Key_Backspace);
+  EXPECT_EQ(window.shownContext(), 5);
+  back->click();
+  EXPECT_EQ(window.shownContext(), 4);
+  EXPECT_TRUE(window.shownHtml().contains(QStringLiteral("The main window")));
+  EXPECT_FALSE(back->isEnabled());
+  QTest::keyClick(window.page(), Qt::Key_Backspace);
+  EXPECT_EQ(window.shownContext(), 4) << "Back with nothing before stays";
+
+  QTest::keyClick(window.page(), Qt::Key_F1);
+  EXPECT_EQ(window.shownContext(), HelpFile::kKeyboard) << "F1 is help on the help window";
+  back->click();
+  EXPECT_EQ(window.shownContext(), 4);
 }
 
 TEST_F(HelpWindowTest, RequestsArriveLineByLineUntilTheInputEnds) {
