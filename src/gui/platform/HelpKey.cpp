@@ -11,10 +11,9 @@ namespace kinvela {
 
 namespace {
 constexpr const char* kContextProperty = "helpContext";
-constexpr const char* kKeepsFunctionKeysProperty = "keepsFunctionKeys";
-
-bool keepsFunctionKeys(const QWidget* widget) {
-  return widget != nullptr && widget->property(kKeepsFunctionKeysProperty).toBool();
+bool takesF1(const QWidget* widget) {
+  const auto* user = dynamic_cast<const TakesF1*>(widget);
+  return user != nullptr && user->takesF1();
 }
 
 bool isPlainF1(const QEvent& event) {
@@ -33,8 +32,6 @@ int helpContextOf(const QWidget* widget) {
   return 0;
 }
 
-void keepFunctionKeys(QWidget& widget) { widget.setProperty(kKeepsFunctionKeysProperty, true); }
-
 HelpKey::HelpKey(Help& help) : help_(help) {
   if (QCoreApplication* application = QCoreApplication::instance())
     application->installEventFilter(this);
@@ -49,7 +46,7 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
   if (!isPlainF1(*event) || !watched->isWidgetType()) return false;
   // The key reaches the focus first and then, when it is not taken, each parent in turn.
   auto* widget = static_cast<QWidget*>(watched);
-  if (keepsFunctionKeys(widget) || keepsFunctionKeys(widget->window()->focusWidget())) return false;
+  if (takesF1(widget) || takesF1(widget->window()->focusWidget())) return false;
   if (const int context = helpContextOf(widget)) {
     help_.showTopic(context, widget->window());
   } else {

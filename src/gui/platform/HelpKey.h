@@ -21,9 +21,15 @@ void setHelpContext(QWidget& window, int context);
 // has one; 0 when none does.
 int helpContextOf(const QWidget* widget);
 
-// A widget that puts F1 to a use of its own (the entry fields' text macros) keeps it:
-// F1 with the focus there opens no help.
-void keepFunctionKeys(QWidget& widget);
+// A widget that puts F1 to a use of its own (the entry fields' text macros) derives from
+// this: while takesF1() is true, F1 with the focus there opens no help.
+class TakesF1 {
+ public:
+  virtual bool takesF1() const = 0;
+
+ protected:
+  ~TakesF1() = default;
+};
 
 // F1 anywhere in the application, modal dialogs included, opens help at the context of
 // the widget it was pressed in (the index when there is none). Installed on the

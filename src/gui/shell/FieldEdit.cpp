@@ -48,8 +48,9 @@ FieldEdit::FieldEdit(FieldContext& context, int maxLength, QWidget* parent)
     : QLineEdit(parent), context_(context) {
   setMaxLength(maxLength);
   setValidator(new Windows1252Validator(this));
-  keepFunctionKeys(*this);  // F1-F8 are the field macros here, not help
 }
+
+bool FieldEdit::takesF1() const { return !context_.fieldMacros[0].empty(); }
 
 std::string FieldEdit::getText() {
   const std::string text = toWindows1252(QLineEdit::text());
@@ -87,7 +88,8 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     std::string& macro = context_.fieldMacros[static_cast<std::size_t>(k)];
     if (event->modifiers() & Qt::ControlModifier) {
       macro = toWindows1252(text()).substr(0, kMaxMacro);
-    } else {
+    } else if (!macro.empty()) {
+      // An empty macro would wipe the field: a key pressed by chance, or F1 for help.
       setText(toQString(macro));
       macroModified_ = true;
       context_.databaseChanged = true;

@@ -3,15 +3,18 @@
 #include <QLineEdit>
 #include <string>
 
+#include "gui/platform/HelpKey.h"
+
 namespace kinvela {
 
 struct FieldContext;
 
 // The single-line entry field of the data dialogs. Its text is Windows-1252 (other
 // characters cannot be typed). F1-F8 put the field macros in (Ctrl+F1-F8 store the
-// field's text as the macro); Tab and Shift+Tab move within the field's dialog. With the
-// date check on, reading the text checks it as a date (checkDateField).
-class FieldEdit : public QLineEdit {
+// field's text as the macro); a key with nothing stored leaves the field as it is, and
+// F1 then opens help. Tab and Shift+Tab move within the field's dialog. With the date
+// check on, reading the text checks it as a date (checkDateField).
+class FieldEdit : public QLineEdit, public TakesF1 {
   Q_OBJECT
 
  public:
@@ -30,6 +33,8 @@ class FieldEdit : public QLineEdit {
   // Typed in (the platform's modified mark), or replaced by a macro.
   bool isModified() const { return QLineEdit::isModified() || macroModified_; }
   bool macroModified() const { return macroModified_; }
+  // F1 is the first macro while one is stored.
+  bool takesF1() const override;
 
  protected:
   bool event(QEvent* event) override;

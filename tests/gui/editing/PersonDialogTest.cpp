@@ -537,7 +537,16 @@ TEST_F(PersonDialogTest, WorksFromTheKeyboard) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.currentPage() == 2; }));
   EXPECT_TRUE(dialog.otherPage()->field(1)->hasFocus());
 
-  // F1 is help, but in an entry field the first field macro.
+  // F1 in an entry field with no macro stored is help and leaves the text alone; so does
+  // any macro key with nothing stored.
+  dialog.otherPage()->field(1)->setText(QStringLiteral("Typed"));
+  QTest::keyClick(dialog.otherPage()->field(1), Qt::Key_F1);
+  EXPECT_EQ(help_.topics, std::vector<int>{10});
+  QTest::keyClick(dialog.otherPage()->field(1), Qt::Key_F3);
+  EXPECT_EQ(textOf(dialog, PersonOtherPage::kFirstField), QStringLiteral("Typed"));
+  help_.topics.clear();
+
+  // With a macro stored, F1 in an entry field is that macro.
   macros_[0] = "Macro";
   QTest::keyClick(dialog.otherPage()->field(1), Qt::Key_F1);
   EXPECT_EQ(textOf(dialog, PersonOtherPage::kFirstField), QStringLiteral("Macro"));
