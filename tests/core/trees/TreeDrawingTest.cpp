@@ -467,7 +467,12 @@ class BookFormDrawing : public TreeDrawingTest {
  protected:
   void SetUp() override {
     person(1, "Ann");
-    couple(1, 2, {3, 4});
+    makeTree({3, 4});
+  }
+
+  // Ann's descendant tree with these children, her column at 10 and theirs at 290.
+  void makeTree(std::initializer_list<std::int16_t> children) {
+    couple(1, 2, children);
     tree = screenTree(kDescendantTree, 1, 1);
     tree->row(1).x = 10;
     tree->row(2).x = 290;
@@ -542,23 +547,19 @@ TEST_F(BookFormDrawing, APrintedPageKeepsTheCodesOfTheWholeDrawing) {
 }
 
 // Ann with eight children on pages 30 high: the children run down several page rows of
-// column 2. A printed page shows the boxes that the whole drawing shows on it, and leaves
-// out the boxes that begin more than a page row below it, which cannot reach it.
-TEST_F(BookFormDrawing, APrintedPageDrawsTheBoxesTheWholeDrawingShowsOnIt) {
-  for (int child = 5; child <= 10; ++child) person(child, "Kid " + std::to_string(child));
-  couple(1, 2, {3, 4, 5, 6, 7, 8, 9, 10});
-  tree = screenTree(kDescendantTree, 1, 1);
-  tree->row(1).x = 10;
-  tree->row(2).x = 290;
-  tree->bookForm = true;
-  tree->pageWidth = 100;
-  tree->pageHeight = 30;
-  tree->leftMargin = 20;
-  tree->labelWidth = 10;
-  tree->usableWidth = 70;
-  tree->topMargin = 5;
-  tree->bottomMargin = 5;
-  tree->usableHeight = 20;
+// column 2.
+class TallBookFormDrawing : public BookFormDrawing {
+ protected:
+  void SetUp() override {
+    person(1, "Ann");
+    for (int child = 5; child <= 10; ++child) person(child, "Kid " + std::to_string(child));
+    makeTree({3, 4, 5, 6, 7, 8, 9, 10});
+  }
+};
+
+// A printed page shows the boxes that the whole drawing shows on it, and leaves out the
+// boxes that begin more than a page row below it, which cannot reach it.
+TEST_F(TallBookFormDrawing, APrintedPageDrawsTheBoxesTheWholeDrawingShowsOnIt) {
   const int rows = tree->roots.front()->children.back()->y / tree->pageHeight + 1;
   ASSERT_GE(rows, 4);
   const auto onPage = [&](int page) {
