@@ -223,9 +223,13 @@ void autoOpenDatabase(Database& database, const Profile& profile, Prompts& promp
   reportReadError(file, *error, fileMessage::autoOpenMissing, prompts);
 }
 
+// Every saveAfterUpdates-th change saves: after a save that did not happen (a failed check
+// or write) the next one comes as many changes later, where waiting for the count to equal
+// the setting again would have stopped the automatic save for good.
 void countUpdate(Database& database, const Profile& profile, Prompts& prompts) {
   ++database.updatesSinceSave;
-  if (profile.saveAfterUpdates <= 0 || database.updatesSinceSave != profile.saveAfterUpdates) {
+  if (profile.saveAfterUpdates <= 0 ||
+      database.updatesSinceSave % profile.saveAfterUpdates != 0) {
     return;
   }
   if (integrityCheck(database, prompts) && saveDatabase(database, profile, prompts)) {

@@ -530,6 +530,26 @@ TEST_F(FileCommands, NoAutomaticSaveWhenTheCheckFails) {
   EXPECT_EQ(database.updatesSinceSave, 1);
 }
 
+// A save that did not happen (here for want of a file name) is tried again as many
+// changes later.
+TEST_F(FileCommands, AnAutomaticSaveThatFailedIsTriedAgainAfterAsManyUpdates) {
+  openAndEdit("FAMILY.GEN");
+  database.hasFileName = false;
+  profile.saveAfterUpdates = 2;
+  countUpdate(database, profile, prompts);
+  countUpdate(database, profile, prompts);
+  EXPECT_EQ(prompts.messages, (Messages{{fileMessage::noName, true}}));
+  EXPECT_EQ(database.updatesSinceSave, 2);
+  database.hasFileName = true;
+  prompts.messages.clear();
+  countUpdate(database, profile, prompts);
+  EXPECT_TRUE(prompts.messages.empty());
+  countUpdate(database, profile, prompts);
+  EXPECT_EQ(prompts.messages, (Messages{{fileMessage::allSaved, false}}));
+  EXPECT_EQ(nameInFile(folder.file("FAMILY.GEN")), "Edited");
+  EXPECT_EQ(database.updatesSinceSave, 0);
+}
+
 class CommandWhenTheCheckFails : public FileCommands,
                                  public ::testing::WithParamInterface<StoppedCommand> {};
 
