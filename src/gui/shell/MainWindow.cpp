@@ -194,7 +194,14 @@ QPoint MainWindow::logoPosition(QSize client) {
   return {(client.width() - kLogoWidth) / 2, (client.height() - kLogoCentringHeight) / 2};
 }
 
-QString MainWindow::captionOf(const std::string& fileName) { return pathOf(fileName).toUpper(); }
+// Only a-z become capitals: "gård" shows as "GåRD", as the program has always shown it.
+QString MainWindow::captionOf(const std::string& fileName) {
+  QString caption = pathOf(fileName);
+  for (QChar& c : caption) {
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = c.toUpper();
+  }
+  return caption;
+}
 
 void MainWindow::showCaption() { setWindowTitle(captionOf(database_.fileName)); }
 

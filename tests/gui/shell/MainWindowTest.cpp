@@ -294,6 +294,10 @@ TEST_F(MainWindowTest, ExitSaysWhenTheSettingsCannotBeSaved) {
   EXPECT_EQ(bytesOf(profileFile), before);
 }
 
+TEST(MainWindowCaption, UpperCasesOnlyAToZ) {
+  EXPECT_EQ(MainWindow::captionOf("/home/åse/Slægt é.gen"), QStringLiteral("/HOME/åSE/SLæGT é.GEN"));
+}
+
 TEST_F(MainWindowTest, SaveAsWritesTheEmptyDatabaseAndUpperCasesTheCaption) {
   start();
   test::whenDialogOpens(QStringLiteral("FILE_SAVE"), [](QWidget& dialog) {
@@ -751,7 +755,7 @@ TEST_F(MainWindowTest, FileNamesShowAsTheFileSystemSpellsThem) {
   });
   window.runCommand(1102);
   EXPECT_EQ(window.windowTitle(),
-            folder_.path().toUpper() + QStringLiteral("/\u00C4ITI/\u6F22\u5B57\u0132.GEN"));
+            folder_.path().toUpper() + QStringLiteral("/\u00E4ITI/\u6F22\u5B57\u0133.GEN"));
 
   QStringList shown;
   test::whenDialogOpens(QStringLiteral("DBINFO"), [&](QWidget& dialog) {
