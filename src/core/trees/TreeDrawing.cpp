@@ -256,8 +256,11 @@ void TreeDrawing::drawFamilyNumbers(const TreeNode& node) {
   const GenerationRow& row = layout_.row(node.generation);
   const int dw = layout_.digitWidth;
   const int dh = layout_.digitHeight;
-  const LogFont boxFont = dc_.font();
-  dc_.setFont(numberFont_);
+  // A quiet node only counts its lines' page crossings: it writes nothing, so it needs no
+  // font, and switching fonts for every node of a tall book on every page was most of
+  // the printing time.
+  const LogFont boxFont = quiet_ ? LogFont{} : dc_.font();
+  if (!quiet_) dc_.setFont(numberFont_);
   if (person.parentFamily() != 0) {
     writeText({node.xLeft + 5, node.yIn - dh}, rightAligned4(person.parentFamily()), kBlack);
   }
@@ -279,7 +282,7 @@ void TreeDrawing::drawFamilyNumbers(const TreeNode& node) {
       }
     }
   }
-  dc_.setFont(boxFont);
+  if (!quiet_) dc_.setFont(boxFont);
 }
 
 void TreeDrawing::writeText(Place at, const std::string& line, Rgb screenColour) {
