@@ -69,7 +69,9 @@ void RadioGroup3D::updateTabStops() {
   const int checked = selected();
   for (int id = firstId_; id <= lastId_; ++id) {
     if (auto* radio = dialog_.control<Radio3D>(id)) {
-      radio->setFocusPolicy(checked == 0 || id == checked ? Qt::StrongFocus : Qt::ClickFocus);
+      const Qt::FocusPolicy usable =
+          checked == 0 || id == checked ? Qt::StrongFocus : Qt::ClickFocus;
+      radio->setFocusPolicy(radio->getCheck() == 2 ? Qt::NoFocus : usable);
     }
   }
 }

@@ -32,6 +32,8 @@ void ThreeStateButton::storeState(int state) {
   if (state_ != 1) setChecked(false);
   setCheckable(state_ != 2);
   if (state_ == 1) setChecked(true);
+  // A grey button does nothing, so Tab passes it by (a radio group then sets its own).
+  setFocusPolicy(state_ == 2 ? Qt::NoFocus : Qt::StrongFocus);
   update();
 }
 

@@ -155,6 +155,27 @@ TEST_F(KeyboardTest, TabVisitsEachCheckBoxAndTheGroupOnceAtItsCheckedButton) {
   EXPECT_EQ(QApplication::focusWidget(), radios[1]);
 }
 
+// A grey button does nothing, so Tab passes it by, and finds it again once it is usable.
+TEST_F(KeyboardTest, TabPassesGreyButtonsBy) {
+  group->select(112);
+  second->setCheck(2);
+  for (Radio3D* radio : radios) radio->setCheck(2);
+  showActive(dialog);
+  first->setFocus();
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  press(Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+
+  second->setCheck(0);
+  for (Radio3D* radio : radios) radio->setCheck(0);
+  group->select(113);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), second);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), radios[2]);
+}
+
 TEST_F(KeyboardTest, ArrowsMoveWithinTheGroupPastAGreyButtonAndRoundIt) {
   radios[1]->setCheck(2);
   group->select(111);
