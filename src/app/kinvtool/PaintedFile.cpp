@@ -4,6 +4,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,15 +14,17 @@ namespace kinvela::tool {
 
 namespace {
 
-bool endsWith(const std::vector<std::uint8_t>& bytes, std::string_view end) {
+bool endsWith(std::span<const std::uint8_t> bytes, std::string_view end) {
   return bytes.size() >= end.size() &&
          std::equal(end.begin(), end.end(), bytes.end() - static_cast<std::ptrdiff_t>(end.size()),
                     [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 // A PDF is complete when its end-of-file marker is written, a PNG when its end chunk is.
-bool isComplete(std::vector<std::uint8_t> bytes) {
-  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
+bool isComplete(std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) {
+    bytes = bytes.first(bytes.size() - 1);
+  }
   return endsWith(bytes, "%%EOF") || endsWith(bytes, std::string_view("IEND\xAE\x42\x60\x82", 8));
 }
 

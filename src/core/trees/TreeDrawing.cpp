@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/database/Database.h"
@@ -144,19 +145,21 @@ bool TreeDrawing::isVisible(const TreeNode& node) const {
   if (viewport_.view == TreeView::detail) {
     return viewport_.originY < node.y && node.y < viewport_.originY + viewport_.detailLimit;
   }
-  if (viewport_.view != TreeView::printPage || !viewport_.printedPage) return true;
-  const int across = std::max(1, viewport_.pagesAcross);
-  const int printedColumn = (*viewport_.printedPage - 1) % across;
-  const int printedRow = (*viewport_.printedPage - 1) / across;
+  const auto printed = printedPlace();
+  if (!printed) return true;
   const int nodeColumn = column(layout_.row(node.generation).x);
-  const int nodeRow = pageRow(node.y);
-  return std::abs(nodeColumn - printedColumn) <= 1 && nodeRow >= printedRow - 1;
+  return std::abs(nodeColumn - printed->column) <= 1 && pageRow(node.y) >= printed->row - 1;
 }
 
 bool TreeDrawing::belowPrintedPage(const TreeNode& node) const {
-  if (viewport_.view != TreeView::printPage || !viewport_.printedPage) return false;
-  const int printedRow = (*viewport_.printedPage - 1) / std::max(1, viewport_.pagesAcross);
-  return pageRow(node.y) > printedRow + 1;
+  const auto printed = printedPlace();
+  return printed && pageRow(node.y) > printed->row + 1;
+}
+
+std::optional<TreeDrawing::PagePlace> TreeDrawing::printedPlace() const {
+  if (viewport_.view != TreeView::printPage || !viewport_.printedPage) return std::nullopt;
+  const int across = std::max(1, viewport_.pagesAcross);
+  return PagePlace{(*viewport_.printedPage - 1) % across, (*viewport_.printedPage - 1) / across};
 }
 
 void TreeDrawing::keepPage(TreeNode& node) const {
@@ -259,8 +262,11 @@ void TreeDrawing::drawFamilyNumbers(const TreeNode& node) {
   // A quiet node only counts its lines' page crossings: it writes nothing, so it needs no
   // font, and switching fonts for every node of a tall book on every page was most of
   // the printing time.
-  const LogFont boxFont = quiet_ ? LogFont{} : dc_.font();
-  if (!quiet_) dc_.setFont(numberFont_);
+  std::optional<LogFont> boxFont;
+  if (!quiet_) {
+    boxFont = dc_.font();
+    dc_.setFont(numberFont_);
+  }
   if (person.parentFamily() != 0) {
     writeText({node.xLeft + 5, node.yIn - dh}, rightAligned4(person.parentFamily()), kBlack);
   }
@@ -282,7 +288,7 @@ void TreeDrawing::drawFamilyNumbers(const TreeNode& node) {
       }
     }
   }
-  if (!quiet_) dc_.setFont(boxFont);
+  if (boxFont) dc_.setFont(*boxFont);
 }
 
 void TreeDrawing::writeText(Place at, const std::string& line, Rgb screenColour) {

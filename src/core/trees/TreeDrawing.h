@@ -93,7 +93,14 @@ class TreeDrawing {
 
   int column(std::int32_t x) const;
   int pageRow(std::int32_t y) const;
+  // A box that begins more than a page row below the printed page cannot reach it.
   bool belowPrintedPage(const TreeNode& node) const;
+  struct PagePlace {
+    int column;
+    int row;
+  };
+  // Where in the page grid the page being printed lies; nullopt on screen and in previews.
+  std::optional<PagePlace> printedPlace() const;
   int stubLength() const { return viewport_.onScreen() ? 5 : 9; }
   bool drawsNames() const { return viewport_.onScreen() || pass_ == 2; }
   bool drawsData() const { return viewport_.onScreen() || pass_ == 1; }

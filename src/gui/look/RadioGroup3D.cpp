@@ -53,9 +53,10 @@ std::vector<Radio3D*> RadioGroup3D::buttonsInDialogOrder() const {
 void RadioGroup3D::choose(const Radio3D& from, int step) {
   const std::vector<Radio3D*> buttons = buttonsInDialogOrder();
   const int count = static_cast<int>(buttons.size());
-  const int start = static_cast<int>(std::find(buttons.begin(), buttons.end(), &from) - buttons.begin());
+  const auto start = std::find(buttons.begin(), buttons.end(), &from) - buttons.begin();
   for (int i = 1; i < count; ++i) {
-    Radio3D* radio = buttons[static_cast<std::size_t>(((start + step * i) % count + count) % count)];
+    const auto at = ((static_cast<int>(start) + step * i) % count + count) % count;
+    Radio3D* radio = buttons[static_cast<std::size_t>(at)];
     if (radio->getCheck() == 2 || !radio->isVisibleTo(radio->window()) || !radio->isEnabled()) {
       continue;
     }

@@ -194,7 +194,7 @@ QPoint MainWindow::logoPosition(QSize client) {
   return {(client.width() - kLogoWidth) / 2, (client.height() - kLogoCentringHeight) / 2};
 }
 
-// Only a-z become capitals: "gård" shows as "GåRD", as the program has always shown it.
+// Only a-z become capitals: "gård" shows as "GåRD".
 QString MainWindow::captionOf(const std::string& fileName) {
   QString caption = pathOf(fileName);
   for (QChar& c : caption) {
